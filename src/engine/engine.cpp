@@ -1,0 +1,32 @@
+#include "engine/engine.h"
+
+namespace lf {
+
+Engine::Engine(uint64_t seed) : world(seed) { world.Provide(scenes); }
+
+Engine::~Engine() { world.Clear(); }
+
+void Engine::Step(float realSeconds, const std::function<void()>& draw) {
+  world.BeginFrame(realSeconds);
+  if (deliverCallbacks) deliverCallbacks();
+
+  world.StartPending();
+
+  while (world.TakeFixedStep()) {
+  }
+
+  world.RunFrameSteps();
+  world.ResumeSequences();
+  // What this frame spawned is about to be drawn, so it has to be set up first.
+  world.StartPending();
+
+  world.RunAfterFrameSteps();
+
+  if (draw) draw();
+  world.ResumeEndOfFrameSequences();
+
+  world.DestroyPending();
+  scenes.LoadPending();
+}
+
+}  // namespace lf

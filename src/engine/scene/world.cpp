@@ -1,0 +1,205 @@
+#include "engine/scene/world.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/guard.h"
+#include "engine/scene/sequence_runner.h"
+
+namespace lf {
+namespace {
+
+// A stall counts for no more than this, so that it does not eat the alarm clock.
+constexpr float kLongestFrame = 0.1f;
+constexpr double kStepSlack = 1e-6;
+
+}  // namespace
+
+World::World(uint64_t seed)
+    : sequences(std::make_unique<SequenceRunner>(*this)), rulesRandom(seed), looksRandom(~seed) {}
+
+World::~World() { Clear(); }
+
+Object& World::Create(std::string name, Vec3 position) {
+  Object& object = *objects.emplace_back(new Object(*this, std::move(name)));
+  object.localPosition = position;
+  return object;
+}
+
+Object& World::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation) {
+  Object* made = nullptr;
+  Wire([&] {
+    made = &prefab(*this);
+    made->SetPosition(position);
+    made->SetRotation(rotation);
+  });
+  return *made;
+}
+
+Object& World::Instantiate(const Prefab& prefab, Object& parent) {
+  Object* made = nullptr;
+  Wire([&] {
+    made = &prefab(*this);
+    made->SetParent(&parent, Keep::LocalPlacement);
+  });
+  return *made;
+}
+
+void World::Wire(const std::function<void()>& build) {
+  ++wiringDepth;
+  try {
+    build();
+  } catch (...) {
+    --wiringDepth;
+    throw;
+  }
+  if (--wiringDepth == 0) CreatePending();
+}
+
+void World::CreatePending() {
+  while (!toCreate.empty()) {
+    for (const Ref<Component>& component : std::exchange(toCreate, {})) {
+      if (component) component->Refresh();
+    }
+  }
+}
+
+Object* World::FindByName(std::string_view name) const {
+  for (const auto& object : objects) {
+    if (object->name == name && Findable(*object)) return object.get();
+  }
+  return nullptr;
+}
+
+Object* World::FindByTag(std::string_view tag) const {
+  for (const auto& object : objects) {
+    if (object->tag == tag && Findable(*object)) return object.get();
+  }
+  return nullptr;
+}
+
+Object& World::GetByName(std::string_view name) const {
+  if (Object* found = FindByName(name)) return *found;
+  throw std::logic_error(fmt::format("no object is named \"{}\"", name));
+}
+
+Object& World::GetByTag(std::string_view tag) const {
+  if (Object* found = FindByTag(tag)) return *found;
+  throw std::logic_error(fmt::format("no object is tagged \"{}\"", tag));
+}
+
+size_t World::NextServiceIndex() {
+  static size_t next = 0;
+  return next++;
+}
+
+void*& World::ServiceSlot(size_t index) {
+  if (index >= services.size()) services.resize(index + 1);
+  return services[index];
+}
+
+void* World::ProvidedService(size_t index) const {
+  if (index >= services.size() || !services[index]) throw std::logic_error("a service is not provided");
+  return services[index];
+}
+
+float World::FixedStepFraction() const { return Clamp01(static_cast<float>(unstepped / kFixedStep)); }
+
+void World::BeginFrame(float realSeconds) {
+  ++frame;
+  realDeltaTime = std::clamp(realSeconds, 0.0f, kLongestFrame);
+  deltaTime = realDeltaTime * timeScale;
+  realTime += realDeltaTime;
+  time += deltaTime;
+  unstepped += deltaTime;
+}
+
+void World::StartPending() {
+  for (CreatePending(); !toStart.empty(); CreatePending()) {
+    std::vector<Ref<Component>> batch = std::exchange(toStart, {});
+    std::erase(batch, nullptr);
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const auto& a, const auto& b) { return a->StartOrder() < b->StartOrder(); });
+    for (const Ref<Component>& component : batch) {
+      if (component->started || !component->awake) continue;
+      component->started = true;
+      Guard(*component, [&] { component->OnStart(); });
+    }
+  }
+}
+
+// By index, because a step may add components; those have not started, so they are left out.
+template <class Step>
+void World::ForEachRunning(const Step& step) {
+  for (size_t i = 0, count = components.size(); i < count; ++i) {
+    Component& component = *components[i];
+    if (component.Running()) Guard(component, [&] { step(component); });
+  }
+}
+
+bool World::TakeFixedStep() {
+  if (unstepped + kStepSlack < kFixedStep) return false;
+  unstepped -= kFixedStep;
+  ForEachRunning([](Component& component) { component.OnFixedStep(); });
+  return true;
+}
+
+void World::RunFrameSteps() {
+  ForEachRunning([](Component& component) { component.OnFrame(); });
+}
+
+void World::ResumeSequences() { sequences->ResumeDue(); }
+
+void World::RunAfterFrameSteps() {
+  ForEachRunning([](Component& component) { component.OnAfterFrame(); });
+}
+
+void World::ResumeEndOfFrameSequences() { sequences->ResumeEndOfFrame(); }
+
+void World::ReportPause(bool paused) {
+  ForEachRunning([paused](Component& component) { component.OnPause(paused); });
+}
+
+void World::ReportFocus(bool focused) {
+  ForEachRunning([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void World::DestroyPending() {
+  if (!anyDoomed) return sequences->Sweep();
+
+  // Switching off may doom more, and nothing is freed until all of it has been switched off.
+  while (std::exchange(anyDoomed, false)) {
+    for (const auto& object : objects) object->doomed = object->Doomed();
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+      Component& component = *components[i];
+      component.doomed |= component.owner->doomed;
+      if (component.doomed) component.SetEnabled(false);
+    }
+  }
+  sequences->StopDoomed();
+  sequences->Sweep();
+
+  for (const auto& object : objects) object->doomed = object->Doomed();
+  std::erase_if(components, [](const Component* c) { return c->doomed || c->owner->doomed; });
+  for (const auto& object : objects) {
+    std::erase_if(object->components, [](const auto& component) { return component->doomed; });
+    std::erase_if(object->children, [](const Object* child) { return child->doomed; });
+  }
+  std::erase_if(objects, [](const auto& object) { return object->doomed; });
+}
+
+void World::UnloadScenes() {
+  for (const auto& object : objects) {
+    if (!object->parent && !object->persistent) object->Destroy();
+  }
+  DestroyPending();
+}
+
+void World::Clear() {
+  for (const auto& object : objects) object->Destroy();
+  DestroyPending();
+}
+
+}  // namespace lf
