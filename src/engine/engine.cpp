@@ -2,7 +2,10 @@
 
 namespace lf {
 
-Engine::Engine(uint64_t seed) : world(seed) { world.Provide(scenes); }
+Engine::Engine(uint64_t seed) : world(seed) {
+  world.Provide(scenes);
+  world.Provide(animation);
+}
 
 Engine::~Engine() { world.Clear(); }
 
@@ -20,6 +23,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   // What this frame spawned is about to be drawn, so it has to be set up first.
   world.StartPending();
 
+  animation.Advance(world.DeltaTime(), world.RealDeltaTime());
   world.RunAfterFrameSteps();
 
   if (draw) draw();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/animation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -22,6 +23,7 @@ class Engine {
 
   World world;
   Scenes scenes{world};
+  Animation animation;
 };
 
 }  // namespace lf

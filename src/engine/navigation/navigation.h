@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/nav_surface.h"
+
+namespace lf {
+
+class NavAgent;
+class NavObstacle;
+
+/// Knows the surfaces of the loaded scenes and moves the agents over them.
+class Navigation {
+ public:
+  /// The enabled surface of that kind, or null.
+  NavSurface* Surface(NavKind kind) const;
+
+  void MoveAgents(float dt);
+
+ private:
+  friend class NavAgent;
+  friend class NavObstacle;
+  friend class NavSurface;
+
+  std::vector<NavSurface*> surfaces;
+  std::vector<NavObstacle*> obstacles;
+  std::vector<NavAgent*> agents;
+};
+
+}  // namespace lf
