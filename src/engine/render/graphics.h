@@ -1,0 +1,62 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+namespace lf {
+
+class BlobShadow;
+class Camera;
+class GroundLight;
+class Lighting;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class VirtualCamera;
+
+/// Knows what there is to see in a world, and moves its cameras. It never touches GL: a `Renderer`
+/// reads it to draw a frame.
+class Graphics {
+ public:
+  /// In pixels. Whoever owns the window keeps it up to date.
+  Vec2 screenSize{540, 960};
+
+  /// The camera that draws the screen: the first that is awake. Null if there is none.
+  Camera* MainCamera() const;
+
+  /// Every awake `T`, in the order they woke.
+  template <class T>
+  const std::vector<T*>& All() const {
+    return std::get<std::vector<T*>>(lists);
+  }
+
+  /// The last step before drawing: virtual cameras follow, and the main camera takes their view.
+  void MoveCameras();
+
+ private:
+  template <class T>
+  friend class Listed;
+
+  template <class... T>
+  using Lists = std::tuple<std::vector<T*>...>;
+
+  Lists<BlobShadow, Camera, GroundLight, Lighting, LineRenderer, MeshRenderer, ParticleSystem, VirtualCamera>
+      lists;
+};
+
+/// A component that `Graphics` lists for as long as it is awake.
+template <class T>
+class Listed : public Component {
+ protected:
+  void OnEnable() override { List().push_back(static_cast<T*>(this)); }
+  void OnDisable() override { std::erase(List(), static_cast<T*>(this)); }
+
+ private:
+  std::vector<T*>& List() const {
+    return std::get<std::vector<T*>>(world().template Service<Graphics>().lists);
+  }
+};
+
+}  // namespace lf

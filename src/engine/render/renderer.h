@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu.h"
+
+namespace lf {
+
+class World;
+
+/// Draws worlds with the GL ES 3 context that is current, which must outlive it.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Starts a frame: clears the bound framebuffer and draws what the main camera sees, at the size
+  /// `Graphics::screenSize`. It leaves depth test, culling and blending off, for the widgets.
+  void Draw(World& world);
+  /// What has been drawn of this frame, widgets included. Call it before the buffers are swapped.
+  Bitmap ReadPixels() const;
+  /// Waits until the driver has drawn all it was given.
+  void Finish() const;
+
+  const DrawStats& Stats() const;
+  Gpu& gpu();
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> state;
+};
+
+}  // namespace lf
