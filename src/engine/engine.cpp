@@ -5,6 +5,7 @@ namespace lf {
 Engine::Engine(uint64_t seed) : world(seed) {
   world.Provide(scenes);
   world.Provide(animation);
+  world.Provide(graphics);
 }
 
 Engine::~Engine() { world.Clear(); }
@@ -25,6 +26,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
 
   animation.Advance(world.DeltaTime(), world.RealDeltaTime());
   world.RunAfterFrameSteps();
+  graphics.MoveCameras();
 
   if (draw) draw();
   world.ResumeEndOfFrameSequences();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/animation.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -24,6 +25,7 @@ class Engine {
   World world;
   Scenes scenes{world};
   Animation animation;
+  Graphics graphics;
 };
 
 }  // namespace lf

@@ -34,14 +34,27 @@ inline const PropertyId kEdgeColor{"_EdgeColor"};
 /// Degrees cut out of a flat piece, clockwise from the top of its texture.
 inline const PropertyId kArc{"_Arc1"};
 
+// What `Shading::Floor` and `Shading::Wall` read. A tiling is how often its texture repeats in a unit.
+inline const PropertyId kFloorMap{"_Main"};
+inline const PropertyId kFloorTiling{"_Tiling"};
+inline const PropertyId kWallInsideMap{"_Inside_Base"};
+inline const PropertyId kWallInsideTiling{"_Tiling_Inside"};
+inline const PropertyId kWallOutsideMap{"_Outside"};
+inline const PropertyId kWallOutsideTiling{"_Tiling_Outside"};
+inline const PropertyId kWallTopMap{"_Top"};
+inline const PropertyId kWallTopTiling{"_Tiling_Top"};
+/// Integers: 1 if that side of the wall faces a room.
+inline const PropertyId kWallRight{"_Right"};
+inline const PropertyId kWallLeft{"_Left"};
+inline const PropertyId kWallForward{"_Forward"};
+inline const PropertyId kWallBack{"_Back"};
+
 enum class Shading {
   Lit,
   Unlit,
-  /// For static renderers: lit, with "_Main" laid over the world, "_Tiling" times a unit.
+  /// For static renderers: lit, with its texture laid over the world instead of over the mesh.
   Floor,
-  /// For static renderers: lit, with "_Top" on top, "_Inside_Base" on each side whose integer
-  /// "_Right", "_Left", "_Forward" or "_Back" is 1, and "_Outside" on the others. They repeat
-  /// "_Tiling_Top", "_Tiling_Inside" and "_Tiling_Outside" times a unit.
+  /// The same with three textures: for the top, the sides that face a room, and the others.
   Wall,
 };
 
@@ -67,7 +80,7 @@ class Material {
   Color GetColor(PropertyId id, Color missing = kWhite) const;
   TexturePtr GetTexture(PropertyId id) const;
 
-  /// Changes with every write, and differs between materials that may look different.
+  /// Changes with its properties, and differs between materials that may look different.
   uint64_t Version() const { return version; }
 
  private:

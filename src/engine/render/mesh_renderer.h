@@ -8,6 +8,8 @@
 
 namespace lf {
 
+class Outline;
+
 /// Draws a mesh at its object, with one material for each of the mesh's slots.
 class MeshRenderer : public Listed<MeshRenderer> {
  public:
@@ -26,8 +28,10 @@ class MeshRenderer : public Listed<MeshRenderer> {
   /// This renderer's own copy, made on the first call after `SetMaterial`.
   const MaterialPtr& OwnMaterial(int slot = 0);
 
-  /// Empty unless this is a figure.
-  const std::vector<Ref<Object>>& Bones() const { return bones; }
+  /// Null unless its object has one that is awake.
+  const Outline* ShownOutline() const;
+  /// 1 unless this is a figure.
+  size_t PartCount() const { return bones.empty() ? 1 : bones.size(); }
   /// Where the mesh's part `index` is in the world now.
   Mat4 PartMatrix(size_t index) const;
 
@@ -38,7 +42,6 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
  private:
   friend class Outline;
-  friend class DrawList;
 
   struct Slot {
     MaterialPtr material;
@@ -46,7 +49,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   };
 
   std::vector<Slot> slots;
-  Ref<class Outline> outline;
+  Ref<Outline> outline;
 };
 
 /// Draws a figure of rigid parts: one mesh, each of whose vertices follows the bone that its `part`

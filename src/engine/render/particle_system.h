@@ -78,6 +78,7 @@ class ParticleSystem : public Listed<ParticleSystem> {
   std::vector<Particle> particles;
   float remaining = 0;
   float owed = 0;
+  bool playDue = false;
 };
 
 }  // namespace lf

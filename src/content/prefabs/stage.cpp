@@ -1,0 +1,64 @@
+#include "content/prefabs/stage.h"
+
+#include <cmath>
+
+namespace lf {
+namespace {
+
+constexpr Color kNightLight{0.44f, 0.52f, 0.86f};
+constexpr Color kRoomLight{1.02f, 0.98f, 0.92f};
+constexpr Color kLampLight{0.72f, 0.52f, 0.10f};
+
+constexpr float kPitch = 55;
+constexpr float kFieldOfView = 45;
+constexpr float kFollowDamping = 0.22f;
+/// The player stands a little below the middle, since the way leads up the screen.
+constexpr float kLookAhead = 1.5f;
+
+Vec3 ViewOffset(float unitsAcross) {
+  const float distance = unitsAcross * 16 / 9 / 2 / std::tan(glm::radians(kFieldOfView / 2));
+  return FromEuler({kPitch, 0, 0}) * kForward * -distance;
+}
+
+}  // namespace
+
+Lighting& AddNightLighting(World& world) {
+  auto& lighting = world.Create("Lighting").Add<Lighting>();
+  lighting.ambient = kNightLight;
+  return lighting;
+}
+
+GroundLight& AddRoomLight(Object& parent, Vec3 centre, Vec2 size) {
+  return parent.AddChild("Room Light", centre)
+      .Add<GroundLight>(GroundLight::Shape::Room, size * 0.5f, kRoomLight);
+}
+
+GroundLight& AddLampLight(Object& parent, Vec3 centre, float radius, float strength) {
+  return parent.AddChild("Lamp Light", centre)
+      .Add<GroundLight>(GroundLight::Shape::Pool, Vec2(radius), kLampLight.Shaded(strength));
+}
+
+Camera& AddMainCamera(World& world) { return world.Create("Main Camera").Add<Camera>(); }
+
+VirtualCamera& AddViewCamera(World& world, std::string name, Vec3 focus, float unitsAcross) {
+  Object& object = world.Create(std::move(name), focus + ViewOffset(unitsAcross));
+  object.SetRotation(FromEuler({kPitch, 0, 0}));
+  auto& view = object.Add<VirtualCamera>();
+  view.fieldOfView = kFieldOfView;
+  return view;
+}
+
+VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross) {
+  VirtualCamera& view = AddViewCamera(world, "Follow Camera", target.Position(), unitsAcross);
+  view.follow = target;
+  view.followOffset = ViewOffset(unitsAcross) + kForward * kLookAhead;
+  view.damping = Vec3(kFollowDamping);
+  view.object().Add<CameraNoise>();
+
+  Object& camera = AddMainCamera(world).object();
+  camera.SetPosition(target.Position() + view.followOffset);
+  camera.SetRotation(view.object().Rotation());
+  return view;
+}
+
+}  // namespace lf
