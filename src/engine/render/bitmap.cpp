@@ -102,7 +102,7 @@ void Bitmap::Polygon(const std::vector<Vec2>& points, Color color) {
   if (points.size() < 3) return;
   Vec2 low = points[0];
   Vec2 high = points[0];
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
@@ -110,7 +110,7 @@ void Bitmap::Polygon(const std::vector<Vec2>& points, Color color) {
     float nearest = kInfinity;
     bool inside = false;
     Vec2 from = points.back();
-    for (const Vec2 to : points) {
+    for (const Vec2& to : points) {
       nearest = std::min(nearest, DistanceToSegment(point, from, to));
       const bool spans = (from.y > point.y) != (to.y > point.y);
       if (spans && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y))) inside = !inside;

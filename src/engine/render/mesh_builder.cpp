@@ -136,7 +136,7 @@ void MeshBuilder::Face(std::initializer_list<Vec3> corners, Color color) {
   Vec3 distinct[4];
   uint32_t count = 0;
   Vec3 previous = *std::prev(corners.end());
-  for (const Vec3 corner : corners) {
+  for (const Vec3& corner : corners) {
     if (std::exchange(previous, corner) != corner) distinct[count++] = corner;
   }
   if (count < 3) return;
@@ -235,12 +235,12 @@ void MeshBuilder::Box(Vec3 centre, Vec3 size, Color color, float bevel) {
       const auto corner = [&](int i) { return point(signs(side, kCornerSigns[i]), axis); };
       outward(corner(0), corner(1), corner(2), corner(3));
     }
-    for (const Vec2 edge : kCornerSigns) {
+    for (const Vec2& edge : kCornerSigns) {
       const Vec3 low = signs(-1, edge);
       const Vec3 high = signs(1, edge);
       outward(point(low, second), point(high, second), point(high, third), point(low, third));
       if (axis != 0) continue;
-      for (const Vec3 end : {low, high}) outward(point(end, 0), point(end, 1), point(end, 2), point(end, 2));
+      for (const Vec3& end : {low, high}) outward(point(end, 0), point(end, 1), point(end, 2), point(end, 2));
     }
   }
 }
