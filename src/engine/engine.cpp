@@ -1,8 +1,20 @@
 #include "engine/engine.h"
 
+#include "platform/platform.h"
+
 namespace lf {
 
-Engine::Engine(uint64_t seed) : world(seed) {
+Engine::Engine(Platform& platform, uint64_t seed)
+    : platform(platform), audio(platform.audioOut), world(seed) {
+  world.Provide(platform.files);
+  world.Provide(platform.prefs);
+  world.Provide(platform.saves);
+  world.Provide(platform.input);
+  world.Provide(platform.clock);
+  world.Provide(platform.haptics);
+  world.Provide(platform.network);
+  world.Provide(platform.review);
+  world.Provide(audio);
   world.Provide(scenes);
   world.Provide(animation);
   world.Provide(graphics);
@@ -11,6 +23,7 @@ Engine::Engine(uint64_t seed) : world(seed) {
 Engine::~Engine() { world.Clear(); }
 
 void Engine::Step(float realSeconds, const std::function<void()>& draw) {
+  platform.BeginFrame(realSeconds);
   world.BeginFrame(realSeconds);
   if (deliverCallbacks) deliverCallbacks();
 
@@ -28,10 +41,12 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   world.RunAfterFrameSteps();
   graphics.MoveCameras();
 
+  audio.Step(world.RealDeltaTime());
   if (draw) draw();
   world.ResumeEndOfFrameSequences();
 
   world.DestroyPending();
+  platform.EndFrame();
   scenes.LoadPending();
 }
 

@@ -1,0 +1,130 @@
+#include "platform/user_folder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/platform_error.h"
+
+namespace lf {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+bool WriteThrough(const fs::path& path, std::string_view text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fclose(file) == 0 && written;
+}
+
+bool WriteAtomically(const fs::path& path, std::string_view text) {
+  const fs::path draft = WithSuffix(path, ".new");
+  return WriteThrough(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+fs::path UserFolder::Usual() {
+  char* found = SDL_GetPrefPath(nullptr, "lightfinger");
+  if (!found) throw PlatformError("there is no user data directory to save in; name one with --data-dir");
+  fs::path path = found;
+  SDL_free(found);
+  return path;
+}
+
+UserFolder::UserFolder(fs::path path) : folder(std::move(path)) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  // Locking the folder itself works on a read-only disk too, and leaves nothing behind after a crash.
+  lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock);
+    throw PlatformError(fmt::format("another copy of the game is using {}", folder.string()));
+  }
+}
+
+UserFolder::~UserFolder() {
+  if (lock >= 0) close(lock);
+}
+
+fs::path UserFolder::PathOf(std::string_view name) const { return folder / fs::path(name).relative_path(); }
+
+std::optional<std::string> UserFolder::Read(std::string_view name) const {
+  const fs::path path = PathOf(name);
+  if (const auto waiting = unwritten.find(path); waiting != unwritten.end()) return waiting->second;
+  if (std::error_code ignored; !fs::exists(path, ignored)) return std::nullopt;
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return std::move(text).str();
+}
+
+void UserFolder::Replace(std::string_view name, std::string text) {
+  unwritten[PathOf(name)] = std::move(text);
+  Retry();
+}
+
+void UserFolder::Retry() {
+  std::erase_if(unwritten, [this](const auto& file) {
+    if (WriteAtomically(file.first, file.second)) return true;
+    ReportCannotSave(fmt::format("{}: {}", file.first.string(), std::strerror(errno)));
+    return false;
+  });
+}
+
+bool UserFolder::SetAside(std::string_view name) {
+  const fs::path path = PathOf(name);
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+  }
+  fs::rename(path, aside, error);
+  if (error) return false;
+  LogWarning("{} is damaged and has been set aside as {}", path.string(), aside.filename().string());
+  notices.push_back(
+      fmt::format("Your saved game could not be read. It has been kept as {}.", aside.filename().string()));
+  return true;
+}
+
+void UserFolder::AppendLine(std::string_view name, std::string_view line, size_t mostBytes) {
+  const fs::path path = PathOf(name);
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  if (!error && size + line.size() >= mostBytes) fs::rename(path, WithSuffix(path, ".old"), error);
+  std::ofstream(path, std::ios::app) << line << '\n';
+}
+
+void UserFolder::ReportCannotSave(std::string_view reason) {
+  if (std::exchange(toldCannotSave, true)) return;
+  LogWarning("cannot save: {}", reason);
+  notices.emplace_back("Your progress cannot be saved right now. The game will keep trying.");
+}
+
+std::vector<std::string> UserFolder::TakeNotices() { return std::exchange(notices, {}); }
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "lightfinger-XXXXXX";
+  if (!mkdtemp(name.data()))
+    throw PlatformError(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
+  path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace lf

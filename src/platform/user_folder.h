@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lf {
+
+/// The folder of the player's own files, held by one copy of the game at a time. A file's name may
+/// start with a slash. Nothing here fails because the disk is full or read-only: the game goes on.
+class UserFolder {
+ public:
+  /// In the user's data directory.
+  static std::filesystem::path Usual();
+
+  /// Throws `PlatformError` if another copy of the game holds the folder.
+  explicit UserFolder(std::filesystem::path folder);
+  ~UserFolder();
+  UserFolder(const UserFolder&) = delete;
+  UserFolder& operator=(const UserFolder&) = delete;
+
+  std::filesystem::path PathOf(std::string_view name) const;
+  /// Nothing if there is no such file, and the empty text for one that cannot be read.
+  std::optional<std::string> Read(std::string_view name) const;
+  /// After a crash the file is wholly old or wholly new. What cannot be written is kept for `Retry`.
+  void Replace(std::string_view name, std::string text);
+  /// Renames a damaged file to NAME.damaged-N and tells the player. False if it cannot be moved.
+  bool SetAside(std::string_view name);
+  /// Adds a line to a log, which moves to NAME.old when it would outgrow `mostBytes`.
+  void AppendLine(std::string_view name, std::string_view line, size_t mostBytes);
+
+  /// Writes what `Replace` could not.
+  void Retry();
+  /// Tells the player that progress is not being saved, unless they have been told.
+  void ReportCannotSave(std::string_view reason);
+  /// What the player has not yet been told, as whole sentences.
+  std::vector<std::string> TakeNotices();
+
+ private:
+  std::filesystem::path folder;
+  int lock = -1;
+  std::map<std::filesystem::path, std::string> unwritten;
+  std::vector<std::string> notices;
+  bool toldCannotSave = false;
+};
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace lf

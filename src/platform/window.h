@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/input.h"
+
+namespace lf {
+
+struct WindowOptions {
+  glm::ivec2 size = Input::kDefaultScreenSize;
+  /// Draws into memory, and needs no display.
+  bool offscreen = false;
+  std::string title = "Lightfinger";
+};
+
+/// A surface with an OpenGL ES 3 context, current while it lives. Its default framebuffer has depth and
+/// stencil, and is multisampled except on a software rasteriser.
+class Window {
+ public:
+  /// Throws `PlatformError` if there is no display or no OpenGL ES 3.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  glm::ivec2 PixelSize() const;
+  /// A square picture, top row first, four bytes a pixel.
+  void SetIcon(int side, std::span<const uint8_t> rgba);
+
+  /// Hands what has happened to `input`. While minimised it sleeps until something does.
+  void Poll(Input& input);
+  bool Closed() const { return closed; }
+  bool Minimised() const { return minimised; }
+  bool Focused() const { return focused; }
+
+  /// Shows what was drawn, and sleeps so as not to outrun `frameRate`. Returns the seconds since the last.
+  float Present(int frameRate);
+
+ private:
+  struct Surface;
+
+  std::unique_ptr<Surface> surface;
+  bool closed = false;
+  bool minimised = false;
+  bool focused = true;
+  double lastPresent = 0;
+  double nextPresent = 0;
+};
+
+}  // namespace lf
