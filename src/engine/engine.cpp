@@ -24,6 +24,7 @@ Engine::~Engine() { world.Clear(); }
 
 void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   platform.BeginFrame(realSeconds);
+  graphics.screenSize = platform.input.ScreenSize();
   world.BeginFrame(realSeconds);
   if (deliverCallbacks) deliverCallbacks();
 

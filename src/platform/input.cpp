@@ -3,7 +3,7 @@
 namespace lf {
 
 ScreenRect Input::SafeArea() const {
-  return {{0, topInset}, glm::vec2(screenSize) - glm::vec2(0, topInset + bottomInset)};
+  return {{0, bottomInset}, glm::vec2(screenSize) - glm::vec2(0, topInset + bottomInset)};
 }
 
 void Input::Touch(glm::vec2 at) { fingerEvents.push_back({true, at}); }

@@ -13,14 +13,14 @@ enum class TouchPhase { None, Began, Held, Ended };
 
 enum class Key { Space, Enter, Backspace, Escape, F1 };
 
-/// In pixels, from the top left of the screen.
+/// In pixels, from the bottom left of the screen.
 struct ScreenRect {
   glm::vec2 corner{0};
   glm::vec2 size{0};
 };
 
 /// What the player does in this frame, and the screen that they do it on. There is one finger, and the
-/// mouse is that finger. Positions are pixels from the top left.
+/// mouse is that finger. Positions are pixels from the bottom left.
 class Input {
  public:
   static constexpr glm::ivec2 kDefaultScreenSize{540, 960};

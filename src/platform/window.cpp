@@ -148,7 +148,7 @@ void Window::Poll(Input& input) {
   const auto touch = [&](int x, int y) {
     glm::ivec2 points;
     SDL_GetWindowSize(surface->window.get(), &points.x, &points.y);
-    input.Touch(glm::vec2(x, y) * glm::vec2(PixelSize()) / glm::vec2(points));
+    input.Touch(glm::vec2(x, points.y - y) * glm::vec2(PixelSize()) / glm::vec2(points));
     surface->pressed = true;
   };
   const auto lift = [&] {
