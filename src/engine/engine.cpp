@@ -5,7 +5,7 @@
 namespace lf {
 
 Engine::Engine(Platform& platform, uint64_t seed)
-    : platform(platform), audio(platform.audioOut), world(seed) {
+    : platform(platform), audio(platform.audioOut), world(seed), widgets(world, platform.input) {
   world.Provide(platform.files);
   world.Provide(platform.prefs);
   world.Provide(platform.saves);
@@ -18,6 +18,7 @@ Engine::Engine(Platform& platform, uint64_t seed)
   world.Provide(scenes);
   world.Provide(animation);
   world.Provide(graphics);
+  world.Provide(widgets);
 }
 
 Engine::~Engine() { world.Clear(); }
@@ -26,6 +27,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   platform.BeginFrame(realSeconds);
   graphics.screenSize = platform.input.ScreenSize();
   world.BeginFrame(realSeconds);
+  widgets.Update();
   if (deliverCallbacks) deliverCallbacks();
 
   world.StartPending();

@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "engine/animation/animation.h"
-#include "engine/render/graphics.h"
 #include "engine/audio/audio.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widgets.h"
 
 namespace lf {
 
@@ -31,6 +32,7 @@ class Engine {
   Scenes scenes{world};
   Animation animation;
   Graphics graphics;
+  Widgets widgets;
 };
 
 }  // namespace lf

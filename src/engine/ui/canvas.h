@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lf {
+
+class Camera;
+
+/// The smallest that a screen canvas gets. It is always this wide, a centred column in a wide
+/// window, and as high as the safe area.
+inline constexpr Vec2 kCanvasSize{1080, 1920};
+
+/// The root of a tree of widgets. One below another canvas only sorts its branch: above the rest of
+/// that canvas if `sortingOrder` is positive.
+class Canvas : public Component {
+ public:
+  /// A world canvas stands at its object's position, faces the camera, and is drawn over the world
+  /// and under every screen canvas.
+  enum class Space { Screen, World };
+
+  Space space = Space::Screen;
+  /// Higher is drawn later.
+  int sortingOrder = 0;
+  /// For a world canvas: world units to one canvas unit. At this default, a unit looks about as
+  /// large in the game's camera as on a screen canvas.
+  float unitSize = 0.015f;
+  /// What a world canvas is seen and touched through; the main camera if empty.
+  Ref<Camera> eventCamera;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Lets the canvas on its object take touches.
+class Raycaster : public Component {
+ public:
+  /// Canvases are asked for a touch from the highest down. By default the sorting order.
+  virtual int SortOrderPriority() const;
+};
+
+}  // namespace lf

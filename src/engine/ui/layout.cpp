@@ -1,0 +1,197 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
+#include "platform/input.h"
+
+namespace lf {
+namespace {
+
+constexpr float kFaintest = 0.01f;
+constexpr float kLeastDensity = 1e-3f;
+constexpr float kPressedScale = 0.95f;
+constexpr float kPressedShareOfLip = 0.7f;
+/// How far off the screen a world canvas may stand and still reach into it, in its own units.
+constexpr float kWorldCanvasReach = 600;
+
+Rect ScreenOf(const World& world) { return {{}, world.Service<Input>().ScreenSize()}; }
+
+const Canvas* RootCanvasOf(const Object& object) {
+  const Canvas* root = nullptr;
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (const Canvas* canvas = above->Find<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+struct Root {
+  const Canvas* canvas;
+  Placement placement;
+  float depth = 0;
+};
+
+std::optional<Root> PlaceRoot(const Canvas& canvas) {
+  const World& world = canvas.world();
+  if (canvas.space == Canvas::Space::Screen) {
+    const ScreenRect area = world.Service<Input>().SafeArea();
+    const Rect safe{area.corner, area.corner + area.size};
+    if (safe.Empty()) return std::nullopt;
+    const float density = std::min(safe.Size().x / kCanvasSize.x, safe.Size().y / kCanvasSize.y);
+    return Root{&canvas, {safe.Center(), glm::mat2(density), {kCanvasSize.x, safe.Size().y / density}}};
+  }
+
+  const Camera* camera =
+      canvas.eventCamera ? canvas.eventCamera.Get() : world.Service<Graphics>().MainCamera();
+  if (!camera) return std::nullopt;
+  const Object& object = canvas.object();
+  const Vec3 center = camera->WorldToScreen(object.Position());
+  if (center.z < camera->nearPlane) return std::nullopt;
+  const Vec3 beside = camera->WorldToScreen(object.Position() + camera->object().Right());
+  const Vec2 density = (beside.x - center.x) * canvas.unitSize * Vec2(object.Scale());
+  const Widget* widget = object.Find<Widget>();
+  return Root{&canvas, {center, {density.x, 0, 0, density.y}, widget ? widget->size : Vec2(0)}, center.z};
+}
+
+Vec2 SlotInRow(const Row& row, const Widget& member) {
+  const int axis = row.vertical ? 1 : 0;
+  float length = -row.spacing;
+  float middle = 0;
+  for (const Object* child : row.object().Children()) {
+    const Widget* widget = child->Find<Widget>();
+    if (!widget || (!child->ActiveSelf() && widget != &member)) continue;
+    length += row.spacing;
+    if (widget == &member) middle = length + widget->size[axis] / 2;
+    length += widget->size[axis];
+  }
+  return row.vertical ? Vec2(0, length / 2 - middle) : Vec2(middle - length / 2, 0);
+}
+
+Placement PlaceChild(const Placement& parent, const Object& child) {
+  const Widget* widget = child.Find<Widget>();
+  if (widget && widget->bleed) {
+    const Rect screen = ScreenOf(child.world());
+    const float density = std::max(parent.Density(), kLeastDensity);
+    return {screen.Center(), glm::mat2(density), screen.Size() / density};
+  }
+
+  Vec2 size = parent.size;
+  Vec2 pivot{child.LocalPosition()};
+  Vec2 pivotToCenter{0};
+  if (widget) {
+    size = widget->size + parent.size * (widget->anchorMax - widget->anchorMin);
+    pivotToCenter = (anchor::kCenter - widget->pivot) * size;
+    pivot += widget->position;
+    if (const Row* row = FindEnabled<Row>(*child.Parent())) {
+      pivot += SlotInRow(*row, *widget) - pivotToCenter;
+    } else {
+      pivot +=
+          (glm::mix(widget->anchorMin, widget->anchorMax, widget->pivot) - anchor::kCenter) * parent.size;
+    }
+  }
+  const Vec2 right{child.LocalRotation() * kRight};
+  const Vec3 scale = child.LocalScale();
+  const glm::mat2 basis = parent.basis * glm::mat2(right * scale.x, Vec2(-right.y, right.x) * scale.y);
+  return {parent.ToScreen(pivot) + basis * pivotToCenter, basis, size};
+}
+
+std::optional<Placement> PlaceBelow(const Canvas& root, const Object& object) {
+  if (&object == &root.object()) {
+    const auto placed = PlaceRoot(root);
+    return placed ? std::optional(placed->placement) : std::nullopt;
+  }
+  const auto parent = PlaceBelow(root, *object.Parent());
+  return parent ? std::optional(PlaceChild(*parent, object)) : std::nullopt;
+}
+
+void DressAsButton(const Button& button, Shown& shown) {
+  shown.grey = shown.grey || (!button.interactable && button.greyWhenDisabled);
+  if (!button.Held()) return;
+  const Image* image = shown.object->Find<Image>();
+  shown.sink = image ? image->lip * kPressedShareOfLip : 0;
+  if (shown.sink == 0) shown.placement.basis *= kPressedScale;
+}
+
+void Collect(Shown shown, bool isRoot, std::vector<Shown>& all) {
+  const Object& object = *shown.object;
+  if (const Group* group = FindEnabled<Group>(object)) {
+    shown.alpha *= Clamp01(group->alpha);
+    shown.interactable = shown.interactable && group->interactable;
+    shown.takesTouch = shown.takesTouch && group->takesTouch;
+  }
+  if (shown.alpha < kFaintest || shown.placement.Density() < kLeastDensity) return;
+  if (const Canvas* canvas = object.Find<Canvas>()) {
+    if (!canvas->Enabled()) return;
+    if (!isRoot) shown.sortingOrder = canvas->sortingOrder;
+    if (const Raycaster* caster = FindEnabled<Raycaster>(object))
+      shown.priority = caster->SortOrderPriority();
+  }
+  if (FindEnabled<Clipper>(object)) shown.clip = shown.clip.Overlap(shown.placement.Bounds());
+  if (const Button* button = FindEnabled<Button>(object)) DressAsButton(*button, shown);
+  all.push_back(shown);
+
+  Placement face = shown.placement;
+  face.center = face.ToScreen({0, -shown.sink});
+  shown.sink = 0;
+  for (Object* child : object.Children()) {
+    if (!child->ActiveSelf()) continue;
+    shown.object = child;
+    shown.placement = PlaceChild(face, *child);
+    Collect(shown, false, all);
+  }
+}
+
+}  // namespace
+
+Vec2 Placement::FromScreen(Vec2 pixels) const {
+  return Density() < kLeastDensity ? Vec2(0) : glm::inverse(basis) * (pixels - center);
+}
+
+float Placement::Density() const { return std::sqrt(std::abs(glm::determinant(basis))); }
+
+Rect Placement::Bounds() const {
+  return Rect::Around(center, glm::abs(basis[0] * size.x) + glm::abs(basis[1] * size.y));
+}
+
+bool Placement::Contains(Vec2 pixels) const {
+  return Density() >= kLeastDensity && Own().Contains(FromScreen(pixels));
+}
+
+std::optional<Placement> PlacementOf(const Object& object) {
+  const Canvas* root = RootCanvasOf(object);
+  return root ? PlaceBelow(*root, object) : std::nullopt;
+}
+
+std::vector<Shown> Survey(const World& world) {
+  const Rect screen = ScreenOf(world);
+  std::vector<Root> roots;
+  for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
+    if (RootCanvasOf(canvas->object()) != canvas.Get()) continue;
+    const auto root = PlaceRoot(*canvas);
+    if (root &&
+        screen.Grown(kWorldCanvasReach * root->placement.Density()).Contains(root->placement.center)) {
+      roots.push_back(*root);
+    }
+  }
+  std::ranges::stable_sort(roots, {}, [](const Root& root) {
+    return std::tuple(root.canvas->space == Canvas::Space::Screen, root.canvas->sortingOrder, -root.depth);
+  });
+
+  std::vector<Shown> all;
+  for (const Root& root : roots) {
+    const auto first = static_cast<ptrdiff_t>(all.size());
+    Collect({.object = &root.canvas->object(),
+             .placement = root.placement,
+             .clip = screen,
+             .inWorld = root.canvas->space == Canvas::Space::World},
+            true, all);
+    std::ranges::stable_sort(all.begin() + first, all.end(), {}, &Shown::sortingOrder);
+  }
+  return all;
+}
+
+}  // namespace lf

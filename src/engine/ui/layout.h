@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/scene/world.h"
+
+namespace lf {
+
+template <class T>
+T* FindEnabled(const Object& object) {
+  T* found = object.Find<T>();
+  return found && found->Enabled() ? found : nullptr;
+}
+
+/// Where an object's rectangle lies on the screen. Its own points are canvas units from its centre.
+struct Placement {
+  Vec2 center{0};
+  glm::mat2 basis{1};
+  Vec2 size{0};
+
+  Vec2 ToScreen(Vec2 point) const { return center + basis * point; }
+  /// Zero if it has been scaled away.
+  Vec2 FromScreen(Vec2 pixels) const;
+  /// Pixels to one canvas unit.
+  float Density() const;
+  Rect Own() const { return Rect::Around({}, size); }
+  Rect Bounds() const;
+  bool Contains(Vec2 pixels) const;
+};
+
+/// Empty if the object is on no canvas, or on a world canvas that no camera sees.
+std::optional<Placement> PlacementOf(const Object& object);
+
+/// An object that can be seen on a canvas, with what it takes over from its ancestors.
+struct Shown {
+  Object* object = nullptr;
+  Placement placement;
+  Rect clip;
+  float alpha = 1;
+  bool interactable = true;
+  bool takesTouch = true;
+  /// Part of a disabled button.
+  bool grey = false;
+  /// How far its lip is pressed in, in canvas units.
+  float sink = 0;
+  /// Of the nearest canvas below the root.
+  int sortingOrder = 0;
+  /// Of its canvas's ray caster; empty without one.
+  std::optional<int> priority;
+  bool inWorld = false;
+};
+
+/// All that the canvases show, in drawing order.
+std::vector<Shown> Survey(const World& world);
+
+}  // namespace lf
