@@ -145,7 +145,7 @@ class Painter {
     const Vec4 box{layer.rect.Size() / 2.0f - radius, radius, layer.ring};
     const Vec3 edge{layer.blur > 0 ? 1 / layer.blur : kSharpness * density, 0, 0.5f};
     Polygon quad;
-    for (const Vec2 corner : CornersOf(piece)) {
+    for (const Vec2& corner : CornersOf(piece)) {
       const Vec2 share = (corner - layer.rect.min) / layer.rect.Size();
       quad.Add({corner, corner - layer.rect.Center(), layer.texture ? Vec2(share.x, 1 - share.y) : Vec2(0),
                 Final(Lerp(layer.bottom, layer.top, share.y)), box, edge});
@@ -201,7 +201,7 @@ class Painter {
     const float blank = std::max(0.0f, kSpread - grow - 0.5f / slope);
 
     Polygon quad;
-    for (const Vec2 corner : CornersOf(entry->bounds.Grown(-blank))) {
+    for (const Vec2& corner : CornersOf(entry->bounds.Grown(-blank))) {
       const Vec2 share = (corner - entry->bounds.min) / entry->bounds.Size();
       quad.Add({.position = placed.pen + (corner - Vec2(0, drop)) * placed.size,
                 .uv = entry->area.min + Vec2(share.x, 1 - share.y) * entry->area.Size(),
