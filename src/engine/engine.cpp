@@ -16,6 +16,8 @@ Engine::Engine(Platform& platform, uint64_t seed)
   world.Provide(platform.review);
   world.Provide(audio);
   world.Provide(scenes);
+  world.Provide(physics);
+  world.Provide(navigation);
   world.Provide(animation);
   world.Provide(graphics);
   world.Provide(widgets);
@@ -32,9 +34,10 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
 
   world.StartPending();
 
-  while (world.TakeFixedStep()) {
-  }
+  while (world.TakeFixedStep()) physics.Step();
+  physics.Interpolate(world.FixedStepFraction());
 
+  navigation.MoveAgents(world.DeltaTime());
   world.RunFrameSteps();
   world.ResumeSequences();
   // What this frame spawned is about to be drawn, so it has to be set up first.

@@ -4,6 +4,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -30,6 +32,8 @@ class Engine {
   Audio audio;
   World world;
   Scenes scenes{world};
+  Physics physics;
+  Navigation navigation;
   Animation animation;
   Graphics graphics;
   Widgets widgets;

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace lf {
+class Physics;
+}
+
 namespace lf::layers {
 
 inline constexpr int kDefault = 0;    ///< Looks, and trigger zones that the player walks into.
@@ -13,5 +17,8 @@ inline constexpr int kEnemy = 7;
 inline constexpr int kValuable = 8;
 inline constexpr int kDead = 9;     ///< Meets floor, walls and furniture, and no living actor.
 inline constexpr int kSensor = 10;  ///< Range volumes: they notice the living actors and nothing else.
+
+/// Tells the physics which of these layers collide, and which see each other in triggers.
+void SetWhichMeet(Physics& physics);
 
 }  // namespace lf::layers

@@ -7,7 +7,7 @@
 
 namespace lf {
 
-struct NavRoute;
+class NavRoute;
 
 /// Walks its object over a surface, around other agents, and exactly onto its destination. It never
 /// turns the object. When it is enabled, or its object is moved by hand, it snaps to the surface

@@ -22,6 +22,8 @@ class Navigation {
   friend class NavObstacle;
   friend class NavSurface;
 
+  void RefreshObstacles();
+
   std::vector<NavSurface*> surfaces;
   std::vector<NavObstacle*> obstacles;
   std::vector<NavAgent*> agents;

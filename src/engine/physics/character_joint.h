@@ -37,8 +37,6 @@ class CharacterJoint : public Component {
   ~CharacterJoint() override;
 
  private:
-  friend class Physics;
-
   void OnEnable() override;
   void OnDisable() override;
 

@@ -29,7 +29,7 @@ class Collider : public Component {
   Collider();
 
  private:
-  friend class Physics;
+  friend class RigidBody;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -7,6 +7,7 @@ namespace lf {
 /// A set of layers, one bit each.
 using LayerMask = uint32_t;
 
+inline constexpr int kLayerCount = 32;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 template <class... Layers>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +12,8 @@ namespace lf {
 class CharacterJoint;
 class Collider;
 class RigidBody;
+class Simulation;
+class Triggers;
 
 struct RayHit {
   Collider* collider = nullptr;
@@ -33,14 +34,12 @@ struct SceneryBox {
 /// every solid collider where its object is at that moment, and never see triggers.
 class Physics {
  public:
-  Vec3 gravity{0, -9.81f, 0};
-
   Physics();
   ~Physics();
 
   /// All layers meet until told otherwise. It holds for triggers too, and across scene loads.
   void SetLayersMeet(int a, int b, bool meet);
-  bool LayersMeet(int a, int b) const { return InMask(meets[static_cast<size_t>(a)], b); }
+  bool LayersMeet(int a, int b) const;
 
   /// The nearest hit. A collider that the ray starts inside is not hit.
   std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length = kInfinity,
@@ -60,10 +59,9 @@ class Physics {
   friend class CharacterJoint;
   friend class Collider;
   friend class RigidBody;
-  struct State;
 
-  std::array<LayerMask, 32> meets;
-  std::unique_ptr<State> state;
+  std::unique_ptr<Simulation> simulation;
+  std::unique_ptr<Triggers> triggers;
 };
 
 }  // namespace lf

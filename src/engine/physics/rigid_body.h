@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -34,16 +33,15 @@ class RigidBody : public Component {
   void AddImpulse(Vec3 impulse);
   void AddTorqueImpulse(Vec3 impulse);
   /// Carries it there in the next fixed step.
-  void MovePosition(Vec3 position) { moveTarget = position; }
+  void MovePosition(Vec3 position);
 
  private:
-  friend class Physics;
+  friend class Collider;
+  friend class CharacterJoint;
 
   void OnEnable() override;
   void OnDisable() override;
 
-  Vec3 pendingTorque{0};
-  std::optional<Vec3> moveTarget;
   std::unique_ptr<BodyProxy> proxy;
 };
 

@@ -1,0 +1,266 @@
+#include "engine/physics/simulation.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace lf {
+namespace {
+
+constexpr Vec3 kGravity{0, -9.81f, 0};
+constexpr float kFriction = 0.8f;
+constexpr float kSmallestMass = 1e-4f;
+constexpr float kFastestSpin = 12;
+constexpr float kSleepSpeed = 0.4f;
+constexpr float kSleepSpin = 1.2f;
+constexpr int kSolverIterations = 8;
+// Jointed parts with their true, tiny inertia shiver for ever.
+constexpr float kInertiaPadding = 0.04f;
+constexpr int kTouchesNothing = -1;
+
+std::unique_ptr<btRigidBody> MakeBody(btConvexShape& shape, float mass, int layer) {
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0) {
+    shape.calculateLocalInertia(mass, inertia);
+    inertia += ToBullet(Vec3(mass * kInertiaPadding));
+  }
+  auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia);
+  body->setFriction(kFriction);
+  body->setUserIndex(layer);
+  return body;
+}
+
+void Teleport(BodyProxy& body) {
+  body.previous = body.current;
+  const Stance mass{body.current.position + body.current.rotation * body.massOffset, body.current.rotation};
+  body.simulated->setCenterOfMassTransform(mass.Transform());
+  body.simulated->activate();
+}
+
+void TakeMovesByHand(BodyProxy& body) {
+  const Object& object = body.body.object();
+  const bool moved = object.LocalPosition() != body.written.position;
+  const bool turned = object.LocalRotation() != body.written.rotation;
+  if (moved) body.current.position = object.Position();
+  if (turned) body.current.rotation = object.Rotation();
+  if (!moved && !turned) return;
+  const Vec3 cameFrom = moved ? body.current.position : body.previous.position;
+  Teleport(body);
+  body.previous.position = cameFrom;
+  body.written = {object.LocalPosition(), object.LocalRotation()};
+}
+
+void SendMotion(BodyProxy& proxy) {
+  const RigidBody& body = proxy.body;
+  btRigidBody& simulated = *proxy.simulated;
+  if (body.velocity != proxy.reportedVelocity || proxy.pendingTorque != Vec3(0)) simulated.activate();
+  simulated.setGravity(ToBullet(body.useGravity ? kGravity : Vec3(0)));
+  simulated.setLinearVelocity(ToBullet(body.velocity / (1 + body.drag * kFixedStep)));
+
+  Vec3 spin = body.angularVelocity / (1 + body.angularDrag * kFixedStep);
+  spin += FromBullet(simulated.getInvInertiaTensorWorld() * ToBullet(std::exchange(proxy.pendingTorque, {})));
+  simulated.setAngularVelocity(
+      ToBullet(body.freezeRotation ? Vec3(0) : MoveTowards(Vec3(0), spin, kFastestSpin)));
+
+  if (const auto target = std::exchange(proxy.moveTarget, {})) {
+    const Stance from = proxy.current;
+    proxy.current.position = *target;
+    Teleport(proxy);
+    proxy.previous = from;
+  } else {
+    proxy.previous = proxy.current;
+  }
+}
+
+void ReadMotion(BodyProxy& proxy) {
+  const btRigidBody& simulated = *proxy.simulated;
+  if (!proxy.body.freezeRotation) proxy.current.rotation = FromBullet(simulated.getOrientation());
+  proxy.current.position =
+      FromBullet(simulated.getCenterOfMassPosition()) - proxy.current.rotation * proxy.massOffset;
+  proxy.body.velocity = proxy.reportedVelocity = FromBullet(simulated.getLinearVelocity());
+  proxy.body.angularVelocity = FromBullet(simulated.getAngularVelocity());
+}
+
+std::unique_ptr<btTypedConstraint> MakeConstraint(const JointProxy& proxy) {
+  const CharacterJoint& joint = proxy.joint;
+  const Vec3 twist = Normalized(joint.axis);
+  const Vec3 third = Normalized(glm::cross(twist, joint.swingAxis));
+  const Quat axes = glm::quat_cast(glm::mat3(twist, glm::cross(third, twist), third));
+  const Vec3 anchor = joint.connectedAnchor * proxy.connected->body.object().Scale();
+  const Stance inOwn{-proxy.own->massOffset, axes};
+  const Stance inConnected{anchor - proxy.connected->massOffset, *proxy.restRotation * axes};
+
+  auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
+      *proxy.own->simulated, *proxy.connected->simulated, inOwn.Transform(), inConnected.Transform());
+  const Vec3 low{joint.lowTwistLimit.limit, -joint.swing1Limit.limit, -joint.swing2Limit.limit};
+  const Vec3 high{joint.highTwistLimit.limit, joint.swing1Limit.limit, joint.swing2Limit.limit};
+  constraint->setAngularLowerLimit(ToBullet(glm::radians(low)));
+  constraint->setAngularUpperLimit(ToBullet(glm::radians(high)));
+  if (joint.twistLimitSpring.spring > 0) {
+    constexpr int kTwistAxis = 3;
+    const float softness = 1 / (joint.twistLimitSpring.spring * kFixedStep);
+    constraint->setParam(BT_CONSTRAINT_STOP_CFM, softness, kTwistAxis);
+  }
+  return constraint;
+}
+
+}  // namespace
+
+Simulation::Simulation() {
+  meets.fill(kAllLayers);
+  bullet.getPairCache()->setOverlapFilterCallback(this);
+  bullet.setForceUpdateAllAabbs(false);
+  bullet.getSolverInfo().m_numIterations = kSolverIterations;
+}
+
+bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+  if (first.isStaticObject() && second.isStaticObject()) return false;
+  if (first.getUserIndex() == kTouchesNothing || second.getUserIndex() == kTouchesNothing) return false;
+  return LayersMeet(first.getUserIndex(), second.getUserIndex());
+}
+
+void Simulation::Add(ColliderProxy& collider) {
+  collider.serial = ++lastSerial;
+  colliders.push_back(&collider);
+}
+
+void Simulation::Remove(ColliderProxy& collider) {
+  Drop(collider);
+  std::erase(colliders, &collider);
+}
+
+void Simulation::Remove(BodyProxy& body) {
+  Drop(body);
+  std::erase(bodies, &body);
+  for (ColliderProxy* collider : colliders) {
+    if (collider->body == &body) collider->body = nullptr;
+  }
+}
+
+void Simulation::Remove(JointProxy& joint) {
+  Drop(joint);
+  std::erase(joints, &joint);
+}
+
+void Simulation::Drop(ColliderProxy& collider) {
+  if (!collider.blocker) return;
+  bullet.removeCollisionObject(collider.blocker.get());
+  collider.blocker.reset();
+}
+
+void Simulation::Drop(BodyProxy& body) {
+  if (!body.simulated) return;
+  for (JointProxy* joint : joints) {
+    if (joint->own == &body || joint->connected == &body) Drop(*joint);
+  }
+  bullet.removeRigidBody(body.simulated.get());
+  body.simulated.reset();
+  std::erase(moving, &body);
+}
+
+void Simulation::Drop(JointProxy& joint) {
+  if (!joint.constraint) return;
+  bullet.removeConstraint(joint.constraint.get());
+  joint.constraint.reset();
+}
+
+void Simulation::Sync(ColliderProxy& collider) {
+  if (collider.collider.isTrigger) return Drop(collider);
+  collider.Refresh();
+  if (collider.body && !collider.body->body.kinematic) {
+    if (!collider.body->solid) collider.body->solid = &collider;
+    return Drop(collider);
+  }
+
+  const Object& object = collider.collider.object();
+  if (collider.blocker &&
+      (collider.blockerShape != collider.shape || collider.blocker->getUserIndex() != object.layer)) {
+    Drop(collider);
+  }
+  if (!collider.blocker) {
+    collider.blockerShape = collider.shape;
+    collider.blocker = MakeBody(*collider.shape, 0, object.layer);
+    collider.blocker->setWorldTransform(collider.placement.Transform());
+    bullet.addRigidBody(collider.blocker.get());
+  } else if (collider.blockerVersion != object.PlacementVersion()) {
+    collider.blocker->setWorldTransform(collider.placement.Transform());
+    bullet.updateSingleAabb(collider.blocker.get());
+  }
+  collider.blockerVersion = object.PlacementVersion();
+}
+
+void Simulation::Sync(BodyProxy& proxy) {
+  RigidBody& body = proxy.body;
+  if (body.kinematic) {
+    if (proxy.simulated) body.velocity = body.angularVelocity = {};
+    if (const auto target = std::exchange(proxy.moveTarget, {})) body.object().SetPosition(*target);
+    return Drop(proxy);
+  }
+  BodyProxy::Recipe recipe{.shape = proxy.solid ? proxy.solid->shape : ghostShape,
+                           .mass = std::max(body.mass, kSmallestMass),
+                           .layer = proxy.solid ? body.object().layer : kTouchesNothing,
+                           .upright = body.freezeRotation};
+  if (!proxy.simulated || recipe != proxy.recipe) Build(proxy, std::move(recipe));
+  proxy.solid = nullptr;
+  SendMotion(proxy);
+}
+
+void Simulation::Build(BodyProxy& body, BodyProxy::Recipe recipe) {
+  const Object& object = body.body.object();
+  Drop(body);
+  body.recipe = std::move(recipe);
+  body.simulated = MakeBody(*body.recipe.shape, body.recipe.mass, body.recipe.layer);
+  body.simulated->setSleepingThresholds(kSleepSpeed, kSleepSpin);
+  if (body.recipe.upright) {
+    body.simulated->setAngularFactor(0);
+    body.simulated->setFriction(0);
+  }
+  // Steered and drifting bodies may move slowly on purpose.
+  if (body.recipe.upright || !body.body.useGravity) body.simulated->setActivationState(DISABLE_DEACTIVATION);
+
+  body.massOffset = body.solid ? body.solid->collider.center * object.Scale() : Vec3(0);
+  body.current = {object.Position(), object.Rotation()};
+  body.written = {object.LocalPosition(), object.LocalRotation()};
+  Teleport(body);
+  bullet.addRigidBody(body.simulated.get());
+
+  body.depth = 0;
+  for (const Object* above = object.Parent(); above; above = above->Parent()) ++body.depth;
+  moving.insert(std::ranges::upper_bound(moving, body.depth, {}, &BodyProxy::depth), &body);
+}
+
+void Simulation::Sync(JointProxy& joint) {
+  if (joint.constraint || !joint.joint.connectedBody) return;
+  if (!joint.own->simulated || !joint.connected->simulated) return;
+  joint.constraint = MakeConstraint(joint);
+  bullet.addConstraint(joint.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+}
+
+void Simulation::Step() {
+  PlaceObjects(1);
+  for (ColliderProxy* collider : colliders) Sync(*collider);
+  for (BodyProxy* body : bodies) Sync(*body);
+  if (moving.empty()) return;
+  for (JointProxy* joint : joints) Sync(*joint);
+
+  bullet.stepSimulation(kFixedStep, /*maxSubSteps=*/0);
+  for (BodyProxy* body : moving) ReadMotion(*body);
+  PlaceObjects(1);
+}
+
+void Simulation::PlaceObjects(float fraction) {
+  for (BodyProxy* body : moving) {
+    if (body->body.kinematic) continue;
+    TakeMovesByHand(*body);
+    Object& object = body->body.object();
+    object.SetPosition(Lerp(body->previous.position, body->current.position, fraction));
+    if (!body->body.freezeRotation) {
+      object.SetRotation(glm::slerp(body->previous.rotation, body->current.rotation, fraction));
+    }
+    body->written = {object.LocalPosition(), object.LocalRotation()};
+  }
+}
+
+}  // namespace lf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/proxies.h"
+
+namespace lf {
+
+/// Keeps Bullet's world in step with the enabled colliders, bodies and joints. Rules change their
+/// fields freely, so each step starts by comparing them with what Bullet was last told.
+class Simulation : private btOverlapFilterCallback {
+ public:
+  /// For each layer, the layers that it meets.
+  std::array<LayerMask, kLayerCount> meets;
+
+  Simulation();
+
+  void Add(ColliderProxy& collider);
+  void Add(BodyProxy& body) { bodies.push_back(&body); }
+  void Add(JointProxy& joint) { joints.push_back(&joint); }
+  void Remove(ColliderProxy& collider);
+  void Remove(BodyProxy& body);
+  void Remove(JointProxy& joint);
+
+  /// In the order in which they were enabled.
+  const std::vector<ColliderProxy*>& Colliders() const { return colliders; }
+  bool LayersMeet(int a, int b) const { return InMask(meets[static_cast<size_t>(a)], b); }
+
+  void Step();
+  void PlaceObjects(float fraction);
+
+ private:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+  void Sync(ColliderProxy& collider);
+  void Sync(BodyProxy& body);
+  void Sync(JointProxy& joint);
+  void Build(BodyProxy& body, BodyProxy::Recipe recipe);
+  void Drop(ColliderProxy& collider);
+  void Drop(BodyProxy& body);
+  void Drop(JointProxy& joint);
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld bullet{&dispatcher, &broadphase, &solver, &configuration};
+  /// The shape of a body that has no collider, and so touches nothing.
+  std::shared_ptr<btConvexShape> ghostShape{new btSphereShape(0.5f)};
+
+  std::vector<ColliderProxy*> colliders;
+  std::vector<BodyProxy*> bodies;
+  std::vector<JointProxy*> joints;
+  /// The simulated bodies, parents before their children.
+  std::vector<BodyProxy*> moving;
+  uint64_t lastSerial = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,55 @@
+#include "engine/physics/triggers.h"
+
+#include <algorithm>
+
+#include "engine/physics/simulation.h"
+#include "engine/scene/object.h"
+
+namespace lf {
+namespace {
+
+void TellBoth(Contact contact, const Ref<Collider>& trigger, const Ref<Collider>& visitor) {
+  if (!trigger || !visitor) return;
+  trigger->object().Report(contact, *visitor);
+  visitor->object().Report(contact, *trigger);
+}
+
+}  // namespace
+
+void Triggers::FindTouches(const Simulation& simulation) {
+  visitors.clear();
+  for (ColliderProxy* collider : simulation.Colliders()) {
+    if (!collider->body || collider->collider.isTrigger) continue;
+    collider->Refresh();
+    visitors.push_back(collider);
+  }
+
+  touches.clear();
+  for (ColliderProxy* trigger : simulation.Colliders()) {
+    if (!trigger->collider.isTrigger || (trigger->body && trigger->body->body.kinematic)) continue;
+    trigger->Refresh();
+    const Object& home = trigger->collider.object();
+    for (const ColliderProxy* visitor : visitors) {
+      const Object& other = visitor->collider.object();
+      if (&other != &home && simulation.LayersMeet(home.layer, other.layer) && trigger->Touches(*visitor)) {
+        touches.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
+      }
+    }
+  }
+}
+
+void Triggers::Report(const Simulation& simulation) {
+  touches.swap(lastTouches);
+  FindTouches(simulation);
+  const auto holds = [](const std::vector<Touch>& list, const Touch& touch) {
+    return std::ranges::binary_search(list, touch.key, {}, &Touch::key);
+  };
+  for (const Touch& touch : lastTouches) {
+    if (!holds(touches, touch)) TellBoth(Contact::Leave, touch.trigger, touch.visitor);
+  }
+  for (const Touch& touch : touches) {
+    TellBoth(holds(lastTouches, touch) ? Contact::Stay : Contact::Enter, touch.trigger, touch.visitor);
+  }
+}
+
+}  // namespace lf

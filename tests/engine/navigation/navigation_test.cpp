@@ -1,0 +1,128 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+constexpr int kCrewBarrierLayer = 5;
+
+/// Two rooms, with a doorway two units wide in the wall at z = 0 and a large table at (-6, -6).
+class NavigationTest : public EngineTest {
+ protected:
+  NavigationTest() {
+    Box({0, -0.5f, 0}, {20, 1, 20});
+    Box({-5.5f, 1, 0}, {9, 2, 0.1f});
+    Box({5.5f, 1, 0}, {9, 2, 0.1f});
+    Box({-6, 0.5f, -6}, {4, 1, 4});
+    surface.layers = ~MaskOf(kCrewBarrierLayer);
+    surface.bakeOnStart = true;
+  }
+
+  Object& Box(Vec3 position, Vec3 size) {
+    Object& box = world.Create("Box", position);
+    box.Add<BoxCollider>(size);
+    return box;
+  }
+
+  NavAgent& Agent(Vec3 position) {
+    NavAgent& agent = world.Create("Agent", position).Add<NavAgent>();
+    agent.speed = 6;
+    return agent;
+  }
+
+  NavSurface& surface = world.Create("Surface").Add<NavSurface>();
+};
+
+TEST_F(NavigationTest, TwoCrowdsCrossInADoorwayAndEveryAgentArrivesExactly) {
+  Random random(7);
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < 40; ++i) agents.push_back(&Agent({3, 0, i % 2 ? 5 : -5}));
+
+  for (int walk = 0; walk < 6; ++walk) {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      const float x = random.Range(-2, 8);
+      agents[i]->SetDestination({x, 1, random.Range(1, 8) * ((i + walk) % 2 ? -1.0f : 1.0f)});
+    }
+    Run(6);
+    for (const NavAgent* agent : agents) {
+      ASSERT_LT(Distance(agent->object().Position(), *agent->Destination()), 0.001f) << "walk " << walk;
+      ASSERT_LT(glm::length(agent->Velocity()), 0.01f);
+    }
+  }
+}
+
+TEST_F(NavigationTest, AgentsPassEachOtherAndChasersSpreadOut) {
+  NavAgent& east = Agent({-7, 0, 5});
+  NavAgent& west = Agent({7, 0, 5});
+  east.SetDestination({7, 0, 5});
+  west.SetDestination({-7, 0, 5});
+  float nearest = kInfinity;
+  for (int frame = 0; frame < 180; ++frame, Step()) {
+    nearest = std::min(nearest, Distance(east.object().Position(), west.object().Position()));
+  }
+  EXPECT_GT(nearest, 0.5f);
+
+  for (NavAgent* chaser : {&east, &west}) {
+    chaser->stoppingDistance = 0.2f;
+    chaser->SetDestination({4, 0, -5});
+  }
+  Run(5);
+  EXPECT_GT(Distance(east.object().Position(), west.object().Position()), 0.5f);
+}
+
+TEST_F(NavigationTest, AnAgentSnapsToTheFloorStopsAndResumes) {
+  NavAgent& agent = Agent({-4.5f, 7, -6});
+  Step();
+  EXPECT_LT(Distance(agent.object().Position(), {-3.5f, 1, -6}), 0.01f);
+
+  agent.SetDestination({8, 0, -6});
+  Run(0.5f);
+  EXPECT_NEAR(agent.Velocity().x, 6, 0.01f);
+  agent.stopped = true;
+  Run(3);
+  EXPECT_LT(agent.object().Position().x, 0);
+  agent.stopped = false;
+  Run(3);
+  EXPECT_NEAR(agent.object().Position().x, 8, 0.001f);
+
+  agent.SetEnabled(false);
+  agent.object().SetPosition({5, 4, 0.2f});
+  Step();
+  EXPECT_EQ(agent.object().Position().y, 4);
+  agent.SetEnabled(true);
+  Run(1);
+  EXPECT_LT(Distance(agent.object().Position(), {5, 1, 0.75f}), 0.01f);
+}
+
+TEST_F(NavigationTest, AnObstacleOrABarrierClosesTheDoorwayOnlyWhereAndWhileItCounts) {
+  NavObstacle& statue = world.Create("Statue").Add<NavObstacle>();
+  statue.radius = 1;
+  Box({0, 1, 0}, {2, 2, 1}).layer = kCrewBarrierLayer;
+  NavSurface& crew = world.Create("Crew surface").Add<NavSurface>();
+  crew.kind = NavKind::Crew;
+  crew.bakeOnStart = true;
+  const Vec3 from{6, 1, -5};
+  const Vec3 to{6, 1, 5};
+  NavAgent& guard = Agent(from);
+  NavAgent& helper = Agent(from);
+  helper.kind = NavKind::Crew;
+  guard.SetDestination(to);
+  helper.SetDestination(to);
+  Run(4);
+  EXPECT_FALSE(surface.FindPath(from, to).complete);
+  EXPECT_LT(guard.object().Position().z, 0);
+
+  statue.SetEnabled(false);
+  Run(4);
+  EXPECT_LT(Distance(guard.object().Position(), to), 0.001f);
+  EXPECT_LT(helper.object().Position().z, 0);
+  const NavSurface::Path path = surface.FindPath(from, to);
+  EXPECT_TRUE(path.complete);
+  ASSERT_GE(path.corners.size(), 3u);
+  EXPECT_LT(Distance(path.corners.back(), Flat(to)), 0.001f);
+}
+
+}  // namespace
+}  // namespace lf
