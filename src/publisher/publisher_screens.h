@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
 namespace lf {
 
 class DebugPage;
+class World;
 
 /// What is shown over the game, whichever scene it is in.
 class PublisherScreens {
@@ -21,5 +23,8 @@ class PublisherScreens {
   /// A sentence that the player should not miss, such as that the game cannot save.
   virtual void ShowNotice(std::string_view text) = 0;
 };
+
+/// Screens made of widgets in `world`, which is not touched until one is shown.
+std::unique_ptr<PublisherScreens> MakePublisherScreens(World& world);
 
 }  // namespace lf

@@ -110,7 +110,7 @@ float World::FixedStepFraction() const { return Clamp01(static_cast<float>(unste
 void World::BeginFrame(float realSeconds) {
   ++frame;
   realDeltaTime = std::clamp(realSeconds, 0.0f, kLongestFrame);
-  deltaTime = realDeltaTime * timeScale;
+  deltaTime = holds > 0 ? 0 : realDeltaTime * timeScale;
   realTime += realDeltaTime;
   time += deltaTime;
   unstepped += deltaTime;

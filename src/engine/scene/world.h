@@ -22,6 +22,8 @@ class World {
  public:
   /// 0 stops game time. A scene load sets it back to 1.
   float timeScale = 1;
+  /// How many screens lie over the game. While any does, game time stands, whatever the scale.
+  int holds = 0;
   int targetFrameRate = 60;
 
   explicit World(uint64_t seed);

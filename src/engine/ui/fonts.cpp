@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/game_data.h"
+#include "platform/log.h"
 
 namespace lf {
 namespace {
@@ -106,7 +107,9 @@ std::optional<Glyph> FindIcon(const std::string& name) {
   static std::map<std::string, std::optional<Glyph>> known;
   if (const auto found = known.find(name); found != known.end()) return found->second;
   const Glyph::Face face = Glyph::Face::Icons;
-  return known[name] = GlyphAt(face, FT_Get_Name_Index(FaceOf(face), name.c_str()));
+  const auto glyph = GlyphAt(face, FT_Get_Name_Index(FaceOf(face), name.c_str()));
+  if (!glyph) LogWarning("There is no icon \"{}\"", name);
+  return known[name] = glyph;
 }
 
 GlyphField Rasterise(const Glyph& glyph) {
