@@ -36,9 +36,9 @@ void FloatingJoystick::OnPress(Vec2 point) {
 }
 
 void FloatingJoystick::OnDrag(Vec2 point) {
-  const auto placement = PlacementOf(object());
-  if (!placement) return;
-  const Vec2 drag = (placement->FromScreen(point) - placement->FromScreen(origin)) / range;
+  const auto box = ScreenBoxOf(object());
+  if (!box) return;
+  const Vec2 drag = (box->FromScreen(point) - box->FromScreen(origin)) / range;
   const float length = glm::length(drag);
   direction = length <= deadZone ? Vec2(0) : drag / std::max(length, 1.0f);
   if (handle) handle->position = direction * range;

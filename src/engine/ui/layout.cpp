@@ -31,7 +31,7 @@ const Canvas* RootCanvasOf(const Object& object) {
 
 struct Root {
   const Canvas* canvas;
-  Placement placement;
+  ScreenBox box;
   float depth = 0;
 };
 
@@ -71,7 +71,7 @@ Vec2 SlotInRow(const Row& row, const Widget& member) {
   return row.vertical ? Vec2(0, length / 2 - middle) : Vec2(middle - length / 2, 0);
 }
 
-Placement PlaceChild(const Placement& parent, const Object& child) {
+ScreenBox PlaceChild(const ScreenBox& parent, const Object& child) {
   const Widget* widget = child.Find<Widget>();
   if (widget && widget->bleed) {
     const Rect screen = ScreenOf(child.world());
@@ -99,10 +99,10 @@ Placement PlaceChild(const Placement& parent, const Object& child) {
   return {parent.ToScreen(pivot) + basis * pivotToCenter, basis, size};
 }
 
-std::optional<Placement> PlaceBelow(const Canvas& root, const Object& object) {
+std::optional<ScreenBox> PlaceBelow(const Canvas& root, const Object& object) {
   if (&object == &root.object()) {
     const auto placed = PlaceRoot(root);
-    return placed ? std::optional(placed->placement) : std::nullopt;
+    return placed ? std::optional(placed->box) : std::nullopt;
   }
   const auto parent = PlaceBelow(root, *object.Parent());
   return parent ? std::optional(PlaceChild(*parent, object)) : std::nullopt;
@@ -113,7 +113,7 @@ void DressAsButton(const Button& button, Shown& shown) {
   if (!button.Held()) return;
   const Image* image = shown.object->Find<Image>();
   shown.sink = image ? image->lip * kPressedShareOfLip : 0;
-  if (shown.sink == 0) shown.placement.basis *= kPressedScale;
+  if (shown.sink == 0) shown.box.basis *= kPressedScale;
 }
 
 void Collect(Shown shown, bool isRoot, std::vector<Shown>& all) {
@@ -123,45 +123,45 @@ void Collect(Shown shown, bool isRoot, std::vector<Shown>& all) {
     shown.interactable = shown.interactable && group->interactable;
     shown.takesTouch = shown.takesTouch && group->takesTouch;
   }
-  if (shown.alpha < kFaintest || shown.placement.Density() < kLeastDensity) return;
+  if (shown.alpha < kFaintest || shown.box.Density() < kLeastDensity) return;
   if (const Canvas* canvas = object.Find<Canvas>()) {
     if (!canvas->Enabled()) return;
     if (!isRoot) shown.sortingOrder = canvas->sortingOrder;
     if (const Raycaster* caster = FindEnabled<Raycaster>(object))
       shown.priority = caster->SortOrderPriority();
   }
-  if (FindEnabled<Clipper>(object)) shown.clip = shown.clip.Overlap(shown.placement.Bounds());
+  if (FindEnabled<Clipper>(object)) shown.clip = shown.clip.Overlap(shown.box.Bounds());
   if (const Button* button = FindEnabled<Button>(object)) DressAsButton(*button, shown);
   all.push_back(shown);
 
-  Placement face = shown.placement;
+  ScreenBox face = shown.box;
   face.center = face.ToScreen({0, -shown.sink});
   shown.sink = 0;
   for (Object* child : object.Children()) {
     if (!child->ActiveSelf()) continue;
     shown.object = child;
-    shown.placement = PlaceChild(face, *child);
+    shown.box = PlaceChild(face, *child);
     Collect(shown, false, all);
   }
 }
 
 }  // namespace
 
-Vec2 Placement::FromScreen(Vec2 pixels) const {
+Vec2 ScreenBox::FromScreen(Vec2 pixels) const {
   return Density() < kLeastDensity ? Vec2(0) : glm::inverse(basis) * (pixels - center);
 }
 
-float Placement::Density() const { return std::sqrt(std::abs(glm::determinant(basis))); }
+float ScreenBox::Density() const { return std::sqrt(std::abs(glm::determinant(basis))); }
 
-Rect Placement::Bounds() const {
+Rect ScreenBox::Bounds() const {
   return Rect::Around(center, glm::abs(basis[0] * size.x) + glm::abs(basis[1] * size.y));
 }
 
-bool Placement::Contains(Vec2 pixels) const {
+bool ScreenBox::Contains(Vec2 pixels) const {
   return Density() >= kLeastDensity && Own().Contains(FromScreen(pixels));
 }
 
-std::optional<Placement> PlacementOf(const Object& object) {
+std::optional<ScreenBox> ScreenBoxOf(const Object& object) {
   const Canvas* root = RootCanvasOf(object);
   return root ? PlaceBelow(*root, object) : std::nullopt;
 }
@@ -172,8 +172,7 @@ std::vector<Shown> Survey(const World& world) {
   for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
     if (RootCanvasOf(canvas->object()) != canvas.Get()) continue;
     const auto root = PlaceRoot(*canvas);
-    if (root &&
-        screen.Grown(kWorldCanvasReach * root->placement.Density()).Contains(root->placement.center)) {
+    if (root && screen.Grown(kWorldCanvasReach * root->box.Density()).Contains(root->box.center)) {
       roots.push_back(*root);
     }
   }
@@ -185,7 +184,7 @@ std::vector<Shown> Survey(const World& world) {
   for (const Root& root : roots) {
     const auto first = static_cast<ptrdiff_t>(all.size());
     Collect({.object = &root.canvas->object(),
-             .placement = root.placement,
+             .box = root.box,
              .clip = screen,
              .inWorld = root.canvas->space == Canvas::Space::World},
             true, all);

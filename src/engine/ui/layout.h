@@ -15,7 +15,7 @@ T* FindEnabled(const Object& object) {
 }
 
 /// Where an object's rectangle lies on the screen. Its own points are canvas units from its centre.
-struct Placement {
+struct ScreenBox {
   Vec2 center{0};
   glm::mat2 basis{1};
   Vec2 size{0};
@@ -31,12 +31,12 @@ struct Placement {
 };
 
 /// Empty if the object is on no canvas, or on a world canvas that no camera sees.
-std::optional<Placement> PlacementOf(const Object& object);
+std::optional<ScreenBox> ScreenBoxOf(const Object& object);
 
 /// An object that can be seen on a canvas, with what it takes over from its ancestors.
 struct Shown {
   Object* object = nullptr;
-  Placement placement;
+  ScreenBox box;
   Rect clip;
   float alpha = 1;
   bool interactable = true;

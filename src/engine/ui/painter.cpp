@@ -57,13 +57,13 @@ Rect InsideOf(const Rect& rect, float radius, float margin) {
 class Painter {
  public:
   Painter(const Shown& shown, GlyphAtlas& atlas, DrawList& list)
-      : shown(shown), atlas(atlas), list(list), density(shown.placement.Density()) {}
+      : shown(shown), atlas(atlas), list(list), density(shown.box.Density()) {}
 
   void Paint(const Image& image) {
     if (image.fillAmount <= 0 || image.color.a <= 0) return;
     if (!image.sprite.icon.empty()) return PaintIcon(image);
 
-    Rect rect = shown.placement.Own();
+    Rect rect = shown.box.Own();
     shownPart = rect.Grown(kSolid);
     sweep = image.fill == Image::Fill::Radial ? Clamp01(image.fillAmount) : 1;
     if (image.fill != Image::Fill::Radial && image.fillAmount < 1) {
@@ -82,7 +82,7 @@ class Painter {
 
   void Paint(const Label& label) {
     if (label.text.empty() && label.style.icon.empty()) return;
-    PaintGlyphs(label.Layout(shown.placement.size).glyphs, label.color, label.outlineColor, kTextOutline);
+    PaintGlyphs(label.Layout(shown.box.size).glyphs, label.color, label.outlineColor, kTextOutline);
   }
 
  private:
@@ -161,14 +161,14 @@ class Painter {
 
   void Add(Shader shader, const Texture* texture, Polygon polygon) {
     for (size_t i = 0; i < polygon.count; ++i) {
-      polygon.corners[i].position = shown.placement.ToScreen(polygon.corners[i].position);
+      polygon.corners[i].position = shown.box.ToScreen(polygon.corners[i].position);
     }
     list.Add(shader, texture, polygon, shown.clip);
   }
 
   void PaintIcon(const Image& image) {
     const auto glyph = FindIcon(image.sprite.icon);
-    const float size = std::min(shown.placement.size.x, shown.placement.size.y);
+    const float size = std::min(shown.box.size.x, shown.box.size.y);
     if (!glyph || size <= 0) return;
     const TextBlock::Placed placed{*glyph, {-glyph->advance * size / 2, 0}, size};
     PaintGlyphs({&placed, 1}, image.color, image.outline > 0 ? image.outlineColor : kClear,

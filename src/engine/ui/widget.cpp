@@ -14,17 +14,17 @@ Widget& Widget::Stretch(Vec2 margin) {
 }
 
 std::optional<Rect> Widget::ScreenRect() const {
-  const auto placement = PlacementOf(object());
-  return placement ? std::optional(placement->Bounds()) : std::nullopt;
+  const auto box = ScreenBoxOf(object());
+  return box ? std::optional(box->Bounds()) : std::nullopt;
 }
 
 Vec2 Widget::ScreenPosition() const {
-  const auto placement = PlacementOf(object());
-  return placement ? placement->ToScreen((pivot - anchor::kCenter) * placement->size) : Vec2(0);
+  const auto box = ScreenBoxOf(object());
+  return box ? box->ToScreen((pivot - anchor::kCenter) * box->size) : Vec2(0);
 }
 
 void Widget::SetScreenPosition(Vec2 pixels) {
-  const auto parent = object().Parent() ? PlacementOf(*object().Parent()) : std::nullopt;
+  const auto parent = object().Parent() ? ScreenBoxOf(*object().Parent()) : std::nullopt;
   if (parent) position += parent->FromScreen(pixels) - parent->FromScreen(ScreenPosition());
 }
 

@@ -11,7 +11,7 @@ namespace lf {
 namespace {
 
 bool Touches(const Shown& shown, Vec2 point) {
-  return shown.takesTouch && shown.clip.Contains(point) && shown.placement.Contains(point);
+  return shown.takesTouch && shown.clip.Contains(point) && shown.box.Contains(point);
 }
 
 /// The topmost thing that stops a touch at this point, or null.
@@ -35,7 +35,7 @@ Control* ControlOf(const Shown* hit) {
 
 bool IsPressed(const Object& object) { return FindEnabled<Button>(object) || FindEnabled<TextField>(object); }
 
-bool OnScreen(const Shown& shown) { return !shown.clip.Overlap(shown.placement.Bounds().Grown(1)).Empty(); }
+bool OnScreen(const Shown& shown) { return !shown.clip.Overlap(shown.box.Bounds().Grown(1)).Empty(); }
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -117,7 +117,7 @@ Widgets::Reach Widgets::ReachOf(std::string_view buttonName) const {
   for (const Shown& shown : all) {
     if (shown.object->name != buttonName || !IsPressed(*shown.object)) continue;
     if (!shown.takesTouch || !OnScreen(shown)) continue;
-    const Vec2 point = shown.clip.Overlap(shown.placement.Bounds()).Center();
+    const Vec2 point = shown.clip.Overlap(shown.box.Bounds()).Center();
     const Control& control = shown.object->Get<Control>();
     Reach::State state =
         control.interactable && shown.interactable ? Reach::State::Pressable : Reach::State::Disabled;
