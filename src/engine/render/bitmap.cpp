@@ -26,9 +26,8 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width(width), height(height), bytes(static_cast<size_t>(width * height) * kChannels) {
   if (fill == kClear) return;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) Set(x, y, fill);
-  }
+  const uint8_t pixel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  for (size_t i = 0; i < bytes.size(); i += kChannels) std::copy_n(pixel, kChannels, &bytes[i]);
 }
 
 Color Bitmap::At(int x, int y) const {

@@ -60,7 +60,7 @@ enum class Shading {
 
 enum class Blend { Opaque, Alpha, Additive };
 
-/// How a surface is drawn. Materials that differ only in colours and factors are drawn together.
+/// How a surface is drawn. Materials that differ only in their colours are drawn together.
 class Material {
  public:
   explicit Material(Shading shading = Shading::Lit, Blend blend = Blend::Opaque)

@@ -44,7 +44,7 @@ struct MeshData {
 };
 
 /// A shape that never changes. It is built when it is first drawn or measured.
-class Mesh : public std::enable_shared_from_this<Mesh> {
+class Mesh {
  public:
   using Recipe = std::function<void(MeshBuilder&)>;
 
@@ -59,8 +59,7 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// The recipe runs later, so it captures by value. Keep the result in a static: objects that share
-/// a mesh are drawn together.
+/// The recipe runs later, so it captures by value. Keep the result in a static, to build it once.
 MeshPtr MakeMesh(Mesh::Recipe recipe);
 
 }  // namespace lf

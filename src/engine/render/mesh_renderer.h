@@ -53,7 +53,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
 };
 
 /// Draws a figure of rigid parts: one mesh, each of whose vertices follows the bone that its `part`
-/// names. All figures that share a mesh cost one draw call, and one more for their outlines.
+/// names.
 class FigureRenderer : public MeshRenderer {
  public:
   static constexpr size_t kMostBones = 24;

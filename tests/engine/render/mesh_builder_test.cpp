@@ -1,0 +1,52 @@
+#include "engine/render/mesh_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace lf {
+namespace {
+
+// A solid's volume comes out right only if it has no hole and every face is wound outward. The
+// open undersides lie at y = 0, where they would add nothing.
+TEST(MeshBuilder, SolidsAreWholeAndFaceOutward) {
+  const std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const struct {
+    const char* name;
+    Mesh::Recipe recipe;
+    float volume;
+  } cases[] = {
+      {"box", [](auto& b) { b.Box({3, 2, 1}, {1, 2, 3}, kWhite); }, 6},
+      {"bevelled box", [](auto& b) { b.Box({3, 2, 1}, {2, 2, 2}, kWhite, 0.3f); }, 7.064f},
+      {"block", [](auto& b) { b.Block({3, 0, 1}, {2, 1, 2}, kWhite, 0.1f); }, 3.96f},
+      {"cone", [](auto& b) { b.Cone({1, 1, 1}, 1, 0, 3, kWhite, 48); }, kPi},
+      {"rod", [](auto& b) { b.Rod({1, 1, 1}, {1, 1, 3}, 1, kWhite, 48); }, 2 * kPi},
+      {"capsule", [](auto& b) { b.Capsule({1, 1, 1}, {2, 1, 1}, 1, kWhite, 48); }, kPi * 7 / 3},
+      {"dome", [](auto& b) { b.Dome({1, 0, 1}, {1, 2, 3}, kWhite, 48); }, 4 * kPi},
+      {"torus", [](auto& b) { b.Torus({1, 1, 1}, 2, 1, kWhite, 48, 48); }, 4 * kPi * kPi},
+      {"concave prism", [&](auto& b) { b.Prism(ell, 1, 3, kWhite); }, 6},
+      {"extruded", [&](auto& b) { b.Extrude({ell.rbegin(), ell.rend()}, 1, 2, kWhite); }, 3},
+      {"mirrored", [](auto& b) { b.Mirrored([&] { b.Sphere({2, 1, 0}, 1, kWhite, 48); }); }, kPi * 8 / 3},
+  };
+  for (const auto& [name, recipe, expected] : cases) {
+    for (const bool smooth : {false, true}) {
+      SCOPED_TRACE(testing::Message() << name << (smooth ? ", smooth" : ""));
+      MeshBuilder builder;
+      builder.smooth = smooth;
+      recipe(builder);
+      const MeshData mesh = builder.Finish();
+      float volume = 0;
+      int inwardNormals = 0;
+      for (size_t i = 0; i < mesh.slots[0].size(); i += 3) {
+        const auto corner = [&](size_t k) { return mesh.vertices[mesh.slots[0][i + k]]; };
+        const Vec3 a = corner(0).position;
+        const Vec3 facing = glm::cross(corner(1).position - a, corner(2).position - a);
+        volume += glm::dot(a, facing) / 6;
+        inwardNormals += glm::dot(facing, corner(0).normal) <= 0;
+      }
+      EXPECT_NEAR(volume, expected, expected * 0.01f);
+      EXPECT_EQ(inwardNormals, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,157 @@
+#include "engine/render/renderer.h"
+
+#include "content/prefabs/stage.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "platform/window.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MeshPtr Cube(Color color) {
+  return MakeMesh([color](MeshBuilder& b) { b.Box({0, 1, 0}, Vec3(2), color); });
+}
+
+TexturePtr Plain(Color color) {
+  return MakeTexture(4, 4, [color](Bitmap& bitmap) { bitmap = Bitmap(4, 4, color); });
+}
+
+/// A grey floor seen from the game's angle, and what the screen shows at a point of the world.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    AddViewCamera(world, "View", {});
+    AddScenery(root, "Floor", MakeMesh([](MeshBuilder& b) { b.Tile({}, {80, 80}, {0.5f, 0.5f, 0.5f}); }));
+  }
+
+  void Draw() {
+    engine.Step(kFixedStep, [&] { renderer.Draw(world); });
+    picture = renderer.ReadPixels();
+  }
+
+  Color At(Vec3 point) const {
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    return picture.At(static_cast<int>(onScreen.x), picture.Height() - 1 - static_cast<int>(onScreen.y));
+  }
+
+  std::string HueAt(Vec3 point) const {
+    const Color color = At(point);
+    if (color.r > 1.8f * std::max(color.g, color.b)) return "red";
+    if (color.g > 1.8f * std::max(color.r, color.b)) return "green";
+    if (color.b > 1.8f * std::max(color.r, color.g)) return "blue";
+    return "grey";
+  }
+
+  Window window{{.offscreen = true}};
+  Renderer renderer;
+  Camera& camera = AddMainCamera(world);
+  Object& root = world.Create("Root");
+  Bitmap picture;
+};
+
+TEST_F(RendererTest, SceneryFollowsItsMaterialsAndCastsShadowsUnderTheLights) {
+  MeshRenderer& wall = AddScenery(root, "Wall", Cube(kWhite));
+  wall.SetMaterial(std::make_shared<Material>(Shading::Wall));
+  wall.SharedMaterial()->SetTexture(kWallTopMap, Plain(kRed));
+  wall.SharedMaterial()->SetTexture(kWallInsideMap, Plain(kGreen));
+  wall.SharedMaterial()->SetTexture(kWallOutsideMap, Plain(kBlue));
+  AddLampLight(root, {-5, 0, -6}, 2);
+  Draw();
+  const Vec3 inShadow(1.5f, 0, 0.5f);
+  const float open = At({5, 0, -6}).r;
+  EXPECT_EQ(HueAt({0, 2, 0}), "red");
+  EXPECT_EQ(HueAt({0, 1, -1}), "blue");
+  EXPECT_LT(At(inShadow).r, open * 0.8f);
+  EXPECT_GT(At({-5, 0, -6}).r, open * 1.2f);
+
+  wall.OwnMaterial()->SetInt(kWallBack, 1);
+  Draw();
+  EXPECT_EQ(HueAt({0, 1, -1}), "green");
+
+  wall.object().SetActive(false);
+  Draw();
+  EXPECT_NEAR(At(inShadow).r, open, 0.02f);
+}
+
+TEST_F(RendererTest, SceneryComesIntoViewAsTheCameraMovesAndLayersEndAtTheirDistance) {
+  AddScenery(root, "Aside", Cube(kRed), {25, 0, 0});
+  AddModel(root, "Far", Cube(kGreen), {25, 0, 15}).object().layer = 4;
+  Draw();
+  EXPECT_LE(renderer.Stats().triangles, 2);
+
+  Object& view = world.GetByName("View");
+  view.SetPosition(view.Position() + kRight * 25.0f);
+  Draw();
+  EXPECT_EQ(HueAt({25, 2, 0}), "red");
+  EXPECT_EQ(HueAt({25, 2, 15}), "green");
+
+  camera.layerCullDistances[4] = 38;
+  Draw();
+  EXPECT_EQ(HueAt({25, 2, 15}), "grey");
+}
+
+TEST_F(RendererTest, FiguresFollowTheirBonesWearOutlinesAndDissolveAlone) {
+  const MeshPtr mesh = MakeMesh([](MeshBuilder& b) {
+    b.Box({0, 1, 0}, Vec3(1), kRed);
+    b.part = 1;
+    b.Box({0, 2, 0}, Vec3(1), kGreen);
+  });
+  std::vector<FigureRenderer*> crowd;
+  for (const float z : {0.0f, 4.0f, 8.0f}) {
+    Object& body = root.AddChild("Body", {0, 0, z});
+    crowd.push_back(&body.Add<FigureRenderer>(mesh));
+    crowd.back()->Bind({body, body.AddChild("Head", {0, 2, 0})});
+    body.Add<Outline>().width = 0.4f;
+  }
+  Object& first = crowd[0]->object();
+  first.Child(0).SetLocalPosition({4, 2, 0});
+  Draw();
+  EXPECT_EQ(renderer.Stats().drawCalls, 3) << "the floor, the figures and their outlines";
+  EXPECT_EQ(HueAt({0, 1, 0}), "red");
+  EXPECT_EQ(HueAt({4, 2, 0}), "green");
+  EXPECT_LT(At({0.62f, 1, 0}).r, 0.15f);
+
+  first.Get<Outline>().SetEnabled(false);
+  crowd[1]->OwnMaterial()->SetFloat("_Factor", 0.999f);
+  Draw();
+  EXPECT_GT(At({0.62f, 1, 0}).r, 0.3f);
+  EXPECT_EQ(HueAt({0, 2, 4}), "grey");
+  EXPECT_EQ(HueAt({0, 2, 8}), "green");
+}
+
+TEST_F(RendererTest, DrawsLinesParticlesArcsAndPhotos) {
+  auto& line = root.Add<LineRenderer>();
+  line.points = {{-6, 1, 6}, {6, 1, 9}};
+  line.color = kRed;
+  const ParticleStyle drop{.shape = ParticleShape::Disc, .colors = {kBlue}, .speed = {0, 0}};
+  root.AddChild("Drop", {5, 1, 0}).Add<ParticleSystem>(drop).playOnEnable = true;
+
+  const TexturePtr photo = MakePhoto(16, 16, [](World& studio) {
+    AddMainCamera(studio);
+    AddViewCamera(studio, "View", {0, 1, 0}, 0.5f).object().Add<Lighting>();
+    studio.Create("Subject").Add<MeshRenderer>(MakeMesh([](MeshBuilder& b) { b.Tile({}, {9, 9}, kGreen); }));
+  });
+  MeshRenderer& dial = AddModel(root, "Dial", MakeMesh([](MeshBuilder& b) { b.Disc({0, 0.1f, 0}, 3, kWhite); }));
+  dial.SetMaterial(MakeMaterial(kWhite, Shading::Unlit, Blend::Alpha, photo));
+  dial.OwnMaterial()->SetFloat("_Arc1", 90);
+  Draw();
+  EXPECT_EQ(HueAt({0, 1, 7.5f}), "red");
+  EXPECT_EQ(HueAt({5, 1, 0}), "blue");
+  EXPECT_EQ(HueAt({1, 0, 1}), "grey");
+  EXPECT_EQ(HueAt({1, 0, -1}), "green");
+  EXPECT_EQ(HueAt({-1, 0, 1}), "green");
+
+  Run(1);
+  Draw();
+  EXPECT_EQ(HueAt({5, 1, 0}), "grey");
+}
+
+}  // namespace
+}  // namespace lf
