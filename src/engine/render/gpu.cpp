@@ -102,7 +102,8 @@ unsigned Gpu::Program(std::string_view name, std::string_view defines) {
 
 void Gpu::Bind(const Texture& texture, int unit) {
   if (texture.stage) {
-    texture.pixels = TakePhoto(*this, {texture.width, texture.height}, std::exchange(texture.stage, nullptr));
+    texture.pixels =
+        drawing::TakePhoto(*this, {texture.width, texture.height}, std::exchange(texture.stage, nullptr));
   }
 
   State::SentTexture& sent = state->textures[&texture];

@@ -10,7 +10,7 @@ namespace lf {
 
 struct Renderer::State {
   Gpu gpu;
-  WorldPainter painter{gpu};
+  drawing::WorldPainter painter{gpu};
   glm::ivec2 frameSize{0};
 };
 
@@ -26,7 +26,7 @@ void Renderer::Draw(World& world) {
 }
 
 Bitmap Renderer::ReadPixels() const {
-  Bitmap picture = ReadFramebuffer(state->frameSize);
+  Bitmap picture = drawing::ReadFramebuffer(state->frameSize);
   // A screen is opaque, whatever blending has left in its alpha.
   const std::span<uint8_t> bytes = picture.Bytes();
   for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;

@@ -47,8 +47,8 @@ using TexturePtr = std::shared_ptr<const Texture>;
 /// `painter` gets a clear bitmap of that size.
 TexturePtr MakeTexture(int width, int height, Texture::Painter painter, Wrap wrap = Wrap::Clamp);
 
-/// A picture of a scene that `stage` builds in a world of its own, which has the engine's systems and
-/// no other service. It is taken by that scene's `Camera`, whose background may be clear.
+/// A picture of a scene that `stage` builds in a world of its own, which has no sound, widgets or
+/// platform services. It is taken by that scene's `Camera`, whose background may be clear.
 TexturePtr MakePhoto(int width, int height, Texture::Stage stage);
 
 }  // namespace lf

@@ -11,7 +11,8 @@ TEST_F(CameraTest, EveryScreenShowsAtLeastThePortraitViewAndMapsBothWays) {
   AddViewCamera(world, "View", {10, 0, 20});
   Step();
   for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
-    engine.graphics.screenSize = size;
+    input.SetScreen(size);
+    Step();
     const Vec3 edge = camera.WorldToScreen({18, 0, 20});
     EXPECT_NEAR(edge.x, size.x / 2 + std::min(size.x, size.y * 9 / 16) / 2, 0.5f);
     EXPECT_NEAR(edge.y, size.y / 2, 0.5f);

@@ -1,6 +1,6 @@
 #include "engine/render/drawing/batch.h"
 
-namespace lf {
+namespace lf::drawing {
 
 void Batch::Use(const Surface& surface) {
   if (runs.empty() || runs.back().surface != surface) runs.push_back({surface, indices.size()});
@@ -32,4 +32,4 @@ glm::u8vec4 Premultiplied(Color color, Blend blend) {
   return Vec4(light, blend == Blend::Additive ? 0 : alpha) * 255.0f + 0.5f;
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

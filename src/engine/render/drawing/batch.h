@@ -5,7 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// A vertex as it is drawn: in world space, with its material's colours applied and alpha multiplied in.
 struct WorldVertex {
@@ -68,4 +68,4 @@ class Tint {
 /// As bytes, ready for blending: an additive colour covers nothing.
 glm::u8vec4 Premultiplied(Color color, Blend blend);
 
-}  // namespace lf
+}  // namespace lf::drawing

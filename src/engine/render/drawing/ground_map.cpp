@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 constexpr float kPixelsPerUnit = 7;
@@ -29,7 +29,9 @@ class Mask {
     if (a.y > b.y) std::swap(a, b);
     if (b.y > c.y) std::swap(b, c);
     if (a.y > b.y) std::swap(a, b);
-    const auto at = [](Vec2 from, Vec2 to, float y) { return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y)); };
+    const auto at = [](Vec2 from, Vec2 to, float y) {
+      return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+    };
     for (int row = FirstAfter(a.y, size.y), end = FirstAfter(c.y, size.y); row < end; ++row) {
       const float y = static_cast<float>(row) + 0.5f;
       const int one = FirstAfter(at(a, c, y), size.x);
@@ -115,7 +117,8 @@ void PaintShadows(GroundMap& map, const Scenery& scenery, Vec3 keyDirection) {
 
   const std::span<uint8_t> bytes = map.pixels.Bytes();
   for (size_t i = 0; i < bytes.size() / 4; ++i) {
-    bytes[i * 4 + 3] = static_cast<uint8_t>(std::min((cast[i] * kCastShare + contact[i] * kContactShare) / 256, 255));
+    bytes[i * 4 + 3] =
+        static_cast<uint8_t>(std::min((cast[i] * kCastShare + contact[i] * kContactShare) / 256, 255));
   }
 }
 
@@ -125,7 +128,8 @@ GroundMap PaintGroundMap(const Scenery& scenery, const Lighting& lighting,
                          const std::vector<GroundLight*>& lights) {
   Bounds bounds;
   bounds.Take(Vec3(0));
-  ForEachCaster(scenery, [&](const Scenery::Triangle& triangle, Vec3, Vec3, Vec3) { bounds.Take(triangle.centre); });
+  ForEachCaster(scenery,
+                [&](const Scenery::Triangle& triangle, Vec3, Vec3, Vec3) { bounds.Take(triangle.centre); });
   for (const GroundLight* light : lights) {
     const Vec3 reach(light->reach.x, 0, light->reach.y);
     bounds.Take(light->object().Position() - reach);
@@ -144,4 +148,4 @@ GroundMap PaintGroundMap(const Scenery& scenery, const Lighting& lighting,
   return map;
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

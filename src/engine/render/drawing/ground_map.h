@@ -3,7 +3,7 @@
 #include "engine/render/drawing/scenery.h"
 #include "engine/render/lighting.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// The light on the ground, seen from above: its colour, and in alpha how deep the shadow is.
 struct GroundMap {
@@ -19,4 +19,4 @@ struct GroundMap {
 GroundMap PaintGroundMap(const Scenery& scenery, const Lighting& lighting,
                          const std::vector<GroundLight*>& lights);
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -7,7 +7,7 @@
 #include "engine/render/drawing/scenery.h"
 #include "engine/render/mesh_renderer.h"
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 constexpr Color kUsualEdge = Rgb(0xFFB43C);
@@ -84,7 +84,8 @@ void Models::Gather(const Graphics& graphics, const View& view) {
     const Mat4 matrix = renderer->PartMatrix(0);
     const Vec3 centre = matrix * Vec4(mesh.bounds.Centre(), 1);
     const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
-    const float radius = glm::length(mesh.bounds.Size() * scale) / 2 * (renderer->PartCount() > 1 ? kFigureReach : 1);
+    const float radius =
+        glm::length(mesh.bounds.Size() * scale) / 2 * (renderer->PartCount() > 1 ? kFigureReach : 1);
     if (!view.Sees(centre, radius, renderer->object().layer)) continue;
 
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
@@ -97,7 +98,8 @@ void Models::Gather(const Graphics& graphics, const View& view) {
   std::stable_sort(opaque.begin(), opaque.end(), [&](const Piece& a, const Piece& b) {
     return std::pair(kind(a.surface), a.depth) < std::pair(kind(b.surface), b.depth);
   });
-  std::stable_sort(blended.begin(), blended.end(), [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
+  std::stable_sort(blended.begin(), blended.end(),
+                   [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
 }
 
 void Models::AddOpaque(Batch& batch, const View& view) {
@@ -141,10 +143,11 @@ void Models::AddOutline(Batch& batch, const View& view, const MeshRenderer& rend
 
   const size_t first = batch.vertices.size();
   for (const Vertex& vertex : hull.vertices) {
-    batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * outline->width, .color = color});
+    batch.vertices.push_back(
+        {.position = pose.Position(vertex) + pose.Normal(vertex) * outline->width, .color = color});
   }
   batch.Use({.lit = false});
   AddFacing(batch, first, hull.slots[0], view.eye, !pose.Mirrored());
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -5,7 +5,7 @@
 #include "engine/render/drawing/batch.h"
 #include "engine/render/drawing/view.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// Places the renderers that are not scenery, afresh for each frame.
 class Models {
@@ -31,4 +31,4 @@ class Models {
   std::map<MeshPtr, MeshData> hulls;
 };
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -5,7 +5,7 @@
 #include <map>
 #include <numeric>
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 constexpr float kWeldsPerUnit = 2000;
@@ -63,4 +63,4 @@ MeshData MakeOutlineHull(const MeshData& mesh) {
   return hull;
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

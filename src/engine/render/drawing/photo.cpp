@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/engine.h"
+#include "engine/animation/animation.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawing/world_painter.h"
+#include "engine/render/graphics.h"
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 GLint Current(GLenum name) {
@@ -78,6 +81,23 @@ class Film {
   GLuint layers[2] = {};
 };
 
+/// A world that is only looked at, with the systems that scenery and actors ask for as they wake.
+struct Studio {
+  Studio() {
+    world.Provide(physics);
+    world.Provide(navigation);
+    world.Provide(animation);
+    world.Provide(graphics);
+  }
+  ~Studio() { world.Clear(); }
+
+  Physics physics;
+  Navigation navigation;
+  Animation animation;
+  Graphics graphics;
+  World world{0};
+};
+
 }  // namespace
 
 Bitmap ReadFramebuffer(glm::ivec2 size) {
@@ -92,15 +112,18 @@ Bitmap ReadFramebuffer(glm::ivec2 size) {
 Bitmap TakePhoto(Gpu& gpu, glm::ivec2 size, const Texture::Stage& stage) {
   // At twice the size, for smooth edges.
   const glm::ivec2 filmSize = size * 2;
-  Engine engine(0);
-  engine.graphics.screenSize = filmSize;
-  engine.world.Wire([&] { stage(engine.world); });
+  Studio studio;
+  studio.graphics.screenSize = filmSize;
+  studio.world.Wire([&] { stage(studio.world); });
+  studio.world.StartPending();
+  studio.animation.Advance(0, 0);
+  studio.graphics.MoveCameras();
 
   const KeptState kept;
   const Film film(filmSize);
   WorldPainter painter(gpu);
-  engine.Step(0, [&] { painter.Draw(engine.world); });
+  painter.Draw(studio.world);
   return ReadFramebuffer(filmSize).Halved();
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -5,7 +5,7 @@
 
 #include "engine/render/mesh_renderer.h"
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 /// The camera may move this far before the visible triangles are listed again.
@@ -83,8 +83,11 @@ bool Scenery::Refresh(const Graphics& graphics) {
     std::stable_sort(group.triangles.begin(), group.triangles.end(),
                      [](const Triangle& a, const Triangle& b) { return a.centre.y > b.centre.y; });
   }
-  const auto rank = [](const Group& group) { return group.ground ? group.triangles.back().centre.y : kInfinity; };
-  std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) { return rank(a) > rank(b); });
+  const auto rank = [](const Group& group) {
+    return group.ground ? group.triangles.back().centre.y : kInfinity;
+  };
+  std::stable_sort(groups.begin(), groups.end(),
+                   [&](const auto& a, const auto& b) { return rank(a) > rank(b); });
   return true;
 }
 
@@ -109,7 +112,8 @@ void Scenery::Add(const MeshRenderer& renderer, int slot) {
   const std::vector<uint32_t>& indices = mesh.slots[static_cast<size_t>(slot)];
   for (size_t i = 0; i < indices.size(); i += 3) {
     if (covered) covering = CoveringOf(material, Normalized(turn * mesh.vertices[indices[i]].normal));
-    Triangle triangle{.layer = static_cast<uint8_t>(renderer.object().layer), .castsShadow = renderer.castsShadow};
+    Triangle triangle{.layer = static_cast<uint8_t>(renderer.object().layer),
+                      .castsShadow = renderer.castsShadow};
     for (size_t corner = 0; corner < 3; ++corner) {
       const uint32_t index = indices[i + (mirrored ? 2 - corner : corner)];
       if (placed[index] == kUnplaced) {
@@ -156,4 +160,4 @@ bool Scenery::Cull(const View& view) {
   return true;
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

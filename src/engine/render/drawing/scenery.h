@@ -6,7 +6,7 @@
 #include "engine/render/drawing/batch.h"
 #include "engine/render/drawing/view.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// All static renderers of a world, merged.
 class Scenery {
@@ -50,4 +50,4 @@ class Scenery {
   std::optional<View> culledFor;
 };
 
-}  // namespace lf
+}  // namespace lf::drawing

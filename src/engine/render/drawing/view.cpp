@@ -1,6 +1,6 @@
 #include "engine/render/drawing/view.h"
 
-namespace lf {
+namespace lf::drawing {
 
 View::View(const Camera& camera, Vec2 screenSize)
     : eye(camera.object().Position()),
@@ -17,4 +17,4 @@ View::View(const Camera& camera, Vec2 screenSize)
   }
 }
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// What a camera sees in one frame.
 struct View {
@@ -30,4 +30,4 @@ struct View {
   }
 };
 
-}  // namespace lf
+}  // namespace lf::drawing

@@ -11,7 +11,7 @@
 #include "engine/render/drawing/models.h"
 #include "engine/render/drawing/sprites.h"
 
-namespace lf {
+namespace lf::drawing {
 namespace {
 
 constexpr int kGroundUnit = 1;
@@ -183,7 +183,8 @@ class WorldPainter::State {
     glBindTexture(GL_TEXTURE_2D, groundTexture);
   }
 
-  void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end, float groundShare) {
+  void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end,
+                float groundShare) {
     buffers.Bind();
     for (size_t i = first; i < end; ++i) {
       const Batch::Run& run = batch.runs[i];
@@ -251,4 +252,4 @@ WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Draw(const World& world) { state->Draw(world.Service<Graphics>()); }
 
-}  // namespace lf
+}  // namespace lf::drawing

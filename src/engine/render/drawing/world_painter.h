@@ -4,7 +4,7 @@
 
 #include "engine/render/gpu.h"
 
-namespace lf {
+namespace lf::drawing {
 
 /// Draws one world frame after frame, and keeps what does not change between them.
 class WorldPainter {
@@ -21,4 +21,4 @@ class WorldPainter {
   std::unique_ptr<State> state;
 };
 
-}  // namespace lf
+}  // namespace lf::drawing
