@@ -4,19 +4,23 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
-#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 
+#include "engine/ui/distance_field.h"
 #include "platform/game_data.h"
 #include "platform/log.h"
 
 namespace lf {
 namespace {
+
+/// Glyphs are rendered larger than their fields, which smooths the distances.
+constexpr int kOversampling = 2;
+constexpr int kPixelsPerEm = GlyphField::kTexelsPerEm * kOversampling;
 
 struct Typeface {
   const char* name;
@@ -38,12 +42,11 @@ template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 /// A web font of the same name may stand beside the real one, and takes far longer to open.
-std::string FindFontFile(const Typeface& typeface) {
-  const Owned<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+std::string FindFontFile(FcConfig* config, const Typeface& typeface) {
   const Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(typeface.pattern)),
                                  FcPatternDestroy);
   const Owned<FcObjectSet> wanted(FcObjectSetBuild(FC_FILE, nullptr), FcObjectSetDestroy);
-  const Owned<FcFontSet> found(FcFontList(config.get(), pattern.get(), wanted.get()), FcFontSetDestroy);
+  const Owned<FcFontSet> found(FcFontList(config, pattern.get(), wanted.get()), FcFontSetDestroy);
   for (int i = 0; found && i < found->nfont; ++i) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
@@ -57,8 +60,6 @@ class Library {
  public:
   Library() {
     if (FT_Init_FreeType(&library)) throw DataError("the font library cannot start");
-    const FT_Int spread = GlyphField::kSpread;
-    FT_Property_Set(library, "bsdf", "spread", &spread);
   }
   ~Library() { FT_Done_FreeType(library); }
   Library(const Library&) = delete;
@@ -67,15 +68,16 @@ class Library {
   FT_Face Open(Glyph::Face which) {
     const auto slot = static_cast<size_t>(which);
     if (faces[slot]) return faces[slot];
-    const std::string path = FindFontFile(kTypefaces[slot]);
+    const std::string path = FindFontFile(config.get(), kTypefaces[slot]);
     if (FT_New_Face(library, path.c_str(), 0, &faces[slot])) {
       throw DataError(fmt::format("{}: the font cannot be read", path));
     }
-    FT_Set_Pixel_Sizes(faces[slot], 0, GlyphField::kTexelsPerEm);
+    FT_Set_Pixel_Sizes(faces[slot], 0, kPixelsPerEm);
     return faces[slot];
   }
 
  private:
+  Owned<FcConfig> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
   FT_Library library = nullptr;
   std::array<FT_Face, kTypefaces.size()> faces{};
 };
@@ -113,22 +115,38 @@ std::optional<Glyph> FindIcon(const std::string& name) {
 }
 
 GlyphField Rasterise(const Glyph& glyph) {
-  constexpr float kEm = GlyphField::kTexelsPerEm;
-  constexpr float kUnitsPerTexel = 64;
+  constexpr float kUnitsPerPixel = 64;
+  constexpr int kMargin = GlyphField::kSpread * kOversampling;
   const Typeface& typeface = kTypefaces[static_cast<size_t>(glyph.face)];
   FT_Face face = FaceOf(glyph.face);
   FT_GlyphSlot slot = face->glyph;
   if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING) || slot->outline.n_points == 0) return {};
-  FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(typeface.embolden * kEm * kUnitsPerTexel));
-  // Distances taken from a bitmap are quick, and right also where contours overlap.
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
+  FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(typeface.embolden * kPixelsPerEm * kUnitsPerPixel));
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
 
-  GlyphField field{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
-  field.corner = Vec2(slot->bitmap_left, slot->bitmap_top - field.height) / kEm;
-  field.corner -= Vec2(0, typeface.middle) + typeface.embolden / 2;
-  for (ptrdiff_t row = 0; row < field.height; ++row) {
-    std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.width,
-                std::back_inserter(field.texels));
+  const glm::ivec2 inked{slot->bitmap.width, slot->bitmap.rows};
+  const glm::ivec2 size = (inked + 2 * kMargin + kOversampling - 1) / kOversampling;
+  const int width = size.x * kOversampling;
+  std::vector<float> coverage(static_cast<size_t>(width) * size.y * kOversampling);
+  for (int y = 0; y < inked.y; ++y) {
+    for (int x = 0; x < inked.x; ++x) {
+      const float ink = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+      coverage[(y + kMargin) * width + x + kMargin] = ink / 255;
+    }
+  }
+  const std::vector<float> distances = DistancesInside(coverage, width);
+
+  GlyphField field{size.x, size.y};
+  field.corner = Vec2(slot->bitmap_left - kMargin, slot->bitmap_top + kMargin - size.y * kOversampling);
+  field.corner = field.corner / Vec2(kPixelsPerEm) - Vec2(0, typeface.middle) - typeface.embolden / 2;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const int first = (y * width + x) * kOversampling;
+      const float mean = (distances[first] + distances[first + 1] + distances[first + width] +
+                          distances[first + width + 1]) /
+                         4;
+      field.texels.push_back(static_cast<uint8_t>(std::lround(255 * Clamp01(0.5f + mean / (2 * kMargin)))));
+    }
   }
   return field;
 }

@@ -21,9 +21,9 @@ struct Glyph {
 
 /// A glyph as distances to its edge, from which it is drawn sharp at any size.
 struct GlyphField {
-  static constexpr int kTexelsPerEm = 72;
+  static constexpr int kTexelsPerEm = 64;
   /// The distance, in texels, that 0 (outside) and 255 (inside) stand for.
-  static constexpr int kSpread = 14;
+  static constexpr int kSpread = 12;
 
   int width = 0;
   int height = 0;

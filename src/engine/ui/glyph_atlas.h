@@ -13,7 +13,7 @@ namespace lf {
 class GlyphAtlas {
  public:
   static constexpr int kWidth = 2048;
-  static constexpr int kHeight = 1536;
+  static constexpr int kHeight = 1024;
 
   struct Entry {
     /// In ems from the pen.

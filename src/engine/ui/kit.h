@@ -25,6 +25,7 @@ inline constexpr Color kPanel = Rgb(0x2E3470);
 /// A sunken area of a panel, and a raised one.
 inline constexpr Color kWell = Rgb(0x222756);
 inline constexpr Color kCard = Rgb(0x454E9E);
+inline constexpr Color kVeil = Rgb(0x0C1040, 0.8f);
 inline constexpr Color kPaper = Rgb(0xFFF6E5);
 inline constexpr Color kMuted = Rgb(0xB9C0F0);
 inline constexpr Color kGold = Rgb(0xFFC233);
@@ -92,7 +93,7 @@ Object& AddPanel(Object& parent, std::string name, const Spot& spot, Color color
 /// A flat rounded area inside a panel.
 Object& AddWell(Object& parent, std::string name, const Spot& spot, Color color = theme::kWell);
 /// Covers the whole window, and stops every touch.
-Object& AddBackdrop(Object& parent, std::string name, Color color = theme::kInk.WithAlpha(0.78f));
+Object& AddBackdrop(Object& parent, std::string name, Color color = theme::kVeil);
 
 Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size = 48,
                 Color color = kWhite);
