@@ -182,10 +182,7 @@ void Window::Poll(Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          focused = false;
-          lift();
-        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = surface->pressed = false;
         break;
       default:
         break;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/overlay_pass.h"
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+
+namespace lf {
+
+/// A window, on screen or off, and what draws a world and its widgets into it.
+class Display {
+ public:
+  explicit Display(const WindowOptions& options) : window(options) {}
+
+  void Draw(World& world) {
+    renderer.Draw(world);
+    overlay.Draw(world);
+  }
+
+  Window window;
+  Renderer renderer;
+
+ private:
+  OverlayPass overlay{renderer.gpu()};
+};
+
+}  // namespace lf

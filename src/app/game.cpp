@@ -1,0 +1,56 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "content/scenes/register_scenes.h"
+#include "frame/layers.h"
+#include "frame/process_state.h"
+
+namespace lf {
+
+Game::Game(const GameOptions& options)
+    : platform(options.platform),
+      engine(platform, options.seed),
+      screens(MakePublisherScreens(engine.world)),
+      publisher(platform.files, *screens),
+      debug(options.debug) {
+  ResetProcessState();
+  platform.input.SetScreen(options.size);
+  engine.graphics.screenSize = options.size;
+  engine.world.Provide<Publisher>(publisher);
+  engine.deliverCallbacks = [this] { publisher.DeliverCallbacks(); };
+  layers::SetWhichMeet(engine.physics);
+  RegisterScenes(engine.scenes);
+}
+
+Game::~Game() {
+  // A game that is closed is paused first, as on a phone, which is when some components save.
+  SetPaused(true);
+  engine.world.Clear();
+}
+
+void Game::Start(SceneId scene) {
+  engine.scenes.Load(scene);
+  engine.scenes.LoadPending();
+}
+
+void Game::Step(float realSeconds, const std::function<void()>& draw) {
+  for (const std::string& notice : platform.files.TakeNotices()) screens->ShowNotice(notice);
+  engine.Step(realSeconds, draw);
+  if (debug && platform.input.KeyPressed(Key::F1)) publisher.OpenDebugScreen();
+}
+
+void Game::SetFocus(bool on) {
+  if (std::exchange(focused, on) == on) return;
+  if (!on) platform.input.Lift();
+  engine.world.ReportFocus(on);
+}
+
+void Game::SetPaused(bool on) {
+  if (std::exchange(paused, on) == on) return;
+  engine.world.ReportPause(on);
+  platform.audioOut.SetPaused(on);
+  platform.EndFrame();
+}
+
+}  // namespace lf

@@ -1,0 +1,52 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/display.h"
+#include "content/textures/app_icon.h"
+#include "platform/culture.h"
+
+namespace lf {
+namespace {
+
+int Play(GameOptions options, std::string_view network) {
+  const CultureScope culture(Culture::OfDevice());
+  if (options.platform.dataFolder.empty()) options.platform.dataFolder = UserFolder::Usual();
+
+  Display display({.size = options.size});
+  Window& window = display.window;
+  const Bitmap icon = PaintAppIcon();
+  window.SetIcon(icon.Width(), icon.Bytes());
+  options.size = window.PixelSize();
+
+  Game game(options);
+  if (network != "auto") game.platform.network.forced = network == "on";
+  game.Start(options.scene);
+
+  World& world = game.engine.world;
+  for (float seconds = kFixedStep; !window.Closed();) {
+    window.Poll(game.platform.input);
+    game.SetFocus(window.Focused());
+    game.SetPaused(window.Minimised());
+    if (window.Minimised()) continue;
+    game.Step(seconds, [&] { display.Draw(world); });
+    seconds = window.Present(world.targetFrameRate);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace lf
+
+int main(int argc, char** argv) {
+  lf::GameOptions options{.platform = {.audio = lf::AudioDriver::SoundCard, .realDevice = true},
+                          .seed = std::random_device()()};
+  std::string network = "auto";
+
+  CLI::App app("Lightfinger, a heist game for one finger", "lightfinger");
+  lf::AddGameOptions(app, options);
+  app.add_option("--network", network, "Whether the game counts as online (auto)")
+      ->check(CLI::IsMember({"auto", "on", "off"}));
+  app.add_flag("--debug", options.debug, "Lets F1 open the debug screen");
+  return lf::RunProgram(app, argc, argv, [&] { return lf::Play(options, network); });
+}

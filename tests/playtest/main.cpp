@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "playtest/drive.h"
+#include "playtest/session.h"
+
+namespace lf {
+namespace {
+
+/// Starts a game for `play`, and ends the run in the frame of the first error in the log.
+int Playtest(GameOptions options, const std::function<void(Session&)>& play) {
+  std::optional<TemporaryFolder> temporary;
+  if (options.platform.dataFolder.empty()) options.platform.dataFolder = temporary.emplace().Path();
+
+  std::optional<std::string> error;
+  const LogTap tap([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error && !error) error = line;
+  });
+  const auto failOnError = [&] {
+    if (error) throw std::runtime_error("error in the log: " + *error);
+  };
+
+  SetConsoleLogLevel(LogLevel::Warning);
+  Session session(options);
+  session.afterFrame = failOnError;
+  session.game.Start(options.scene);
+  session.Step();
+  play(session);
+  failOnError();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace lf
+
+int main(int argc, char** argv) {
+  using namespace lf;
+  GameOptions options{.debug = true};
+  std::function<void(Session&)> play;
+
+  CLI::App app("Plays Lightfinger without a window", "playtest");
+  AddGameOptions(app, options);
+  app.require_subcommand(1)->fallthrough();
+  app.add_subcommand("drive", "Reads one command a line, and answers each with a line of JSON")->callback([&] {
+    play = [](Session& session) { Drive(session, std::cin, std::cout); };
+  });
+  return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
+}
