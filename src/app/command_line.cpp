@@ -20,7 +20,7 @@ constexpr int kLargestSide = 8192;
 
 constexpr std::array kSceneNames = {"hideout", "heist", "tutorial", "bonus", "town-map", "raft", "dots"};
 constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Tutorial, SceneId::Bonus,
-                                SceneId::TownMap, SceneId::Raft,  SceneId::Dots};
+                                SceneId::Hideout, SceneId::Raft,  SceneId::Dots};
 
 SceneId ParseScene(const std::string& name) {
   const auto* found = std::ranges::find(kSceneNames, name);
@@ -68,7 +68,11 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
   add("--data-dir", "DIR", options.platform.dataFolder, ParseFolder, "The folder that holds the save");
   add("--seed", "N", options.seed, ParseSeed, "The same seed and the same touches give the same game");
   add("--size", "WxH", options.size, ParseSize, "The size of the screen (540x960)");
-  add("--scene", "NAME", options.scene, ParseScene, fmt::format("Where to start: {}", fmt::join(kSceneNames, ", ")));
+  const auto parseScene = [&options](const std::string& name) {
+    options.townMap = name == "town-map";
+    return ParseScene(name);
+  };
+  add("--scene", "NAME", options.scene, parseScene, fmt::format("Where to start: {}", fmt::join(kSceneNames, ", ")));
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& run) {

@@ -16,6 +16,8 @@ struct GameOptions {
   uint64_t seed = 1;
   glm::ivec2 size = Input::kDefaultScreenSize;
   SceneId scene = SceneId::Hideout;
+  /// The hideout shows its town map.
+  bool townMap = false;
   /// F1 opens the debug screen.
   bool debug = false;
 };
