@@ -1,0 +1,11 @@
+#include "frame/process_state.h"
+
+namespace lf {
+
+void ResetProcessState() {
+  GameData::jump_force = 0;
+  GameData::currency = 0;
+  GameData::ombrelInitilized = false;
+}
+
+}  // namespace lf
