@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/animation/limb.h"
 
 namespace lf {
 
@@ -11,13 +11,7 @@ class HandIk : public Component {
     /// Without one the arm is left to the animation.
     Ref<Object> target;
     float positionWeight = 1;
-
-    /// The arm. Each bone hangs along its own -y, and the forearm is a child of the upper arm.
-    Ref<Object> upperArm;
-    Ref<Object> forearm;
-    float forearmLength = 0;
-    /// Where the elbow points, in the space of the upper arm's parent.
-    Vec3 elbowHint{0, -1, -1};
+    Limb arm;
   };
 
   /// Scales both hands' weights.

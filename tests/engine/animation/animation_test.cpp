@@ -89,7 +89,7 @@ TEST_F(AnimationTest, AHandReachesItsTargetByItsWeightOnAScaledAndTurnedFigure) 
     forearm.SetLocalRotation(kNoRotation);
   });
   HandIk& ik = figure.Add<HandIk>();
-  ik.leftHand = {.target = target, .upperArm = upperArm, .forearm = forearm, .forearmLength = 0.3f};
+  ik.leftHand = {.target = target, .arm = {upperArm, forearm, 0.3f}};
 
   for (const float weight : {1.0f, 0.5f, 0.0f}) {
     ik.weight = weight;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/event.h"
+
+// The small flourishes that people and valuables share.
+namespace lf {
+
+/// Points along the parent's +z.
+ParticleSystem& AddMuzzleFlash(Object& parent);
+/// Kicks `gunMount` back while `flash` plays. Add it after the motion that places the mount.
+Animator::Motion Recoil(ParticleSystem& flash, Object& gunMount);
+/// Flashes a model white at each raise of `onHit`.
+void AddHitBlink(MeshRenderer& model, Event<>& onHit);
+/// Dulled, and dissolving behind an edge of that colour.
+MaterialPtr DeadMaterial(Color edge);
+
+/// Stars that twinkle in a box around `holder` for as long as it is active.
+void AddGlints(Object& holder, Vec3 halfSize, float perSecond);
+/// A burst of golden stars when it is played.
+ParticleSystem& AddSparkle(Object& parent);
+/// A glowing ring on the floor under `position`.
+Object& AddFloorRing(Object& parent, Vec3 position, float radius, Color color);
+
+}  // namespace lf
