@@ -132,6 +132,12 @@ void Burglar(MeshBuilder& b) {
   });
 }
 
+void Hair(MeshBuilder& b, Color color) {
+  Hat(b, 40, [&] {
+    b.Lathe({}, {{0.44f, -0.02f}, {0.39f, 0.23f}, {0.23f, 0.37f}, {0, 0.41f}}, color, kHeadSides);
+  });
+}
+
 void Overalls(MeshBuilder& b, Color cloth, Color shirt, const std::function<void()>& hat) {
   const Outfit outfit{.skin = kTanSkin,
                       .top = cloth,
@@ -151,18 +157,16 @@ void Overalls(MeshBuilder& b, Color cloth, Color shirt, const std::function<void
 
 void Helper(MeshBuilder& b) {
   Overalls(b, kOrange, kCream, [&] {
-    Hat(b, 38, [&] {
-      b.Lathe({}, {{0.425f, 0.02f}, {0.38f, 0.22f}, {0.22f, 0.36f}, {0, 0.4f}}, kWalnut, kHeadSides);
-    });
+    Hair(b, kWalnut);
+    for (const float x : {-0.16f, 0.0f, 0.16f})
+      b.Rod({x, 0.27f, 0.1f}, {x * 1.5f + 0.06f, 0.42f, 0.33f}, 0.12f, kWalnut, 4, 0);
   });
 }
 
 void GoldHelper(MeshBuilder& b) {
   b.glow = 0.3f;
   Overalls(b, kBrightGold, kSnow, [&] {
-    Hat(b, 38, [&] {
-      b.Lathe({}, {{0.425f, 0.02f}, {0.38f, 0.22f}, {0.22f, 0.36f}, {0, 0.4f}}, kBrass, kHeadSides);
-    });
+    Hair(b, kBrass);
     Hat(b, 16, [&] {
       b.Lathe({}, {{0.3f, 0.27f}, {0.33f, 0.44f}, {0, 0.42f}}, kBrightGold, kHeadSides);
       b.Around(5, [&](int) { b.Cone({0, 0.42f, 0.25f}, 0.1f, 0, 0.24f, kBrightGold, 4); });
@@ -238,10 +242,11 @@ void Gunner(MeshBuilder& b) {
     });
     face.Stroke({0, 11}, {0.14f, 0.04f}, kInk, 2);
     face.Stroke({3, -27}, {0.17f, 0.035f}, kLips, 1, 8);
-    Hat(b, 38, [&] {
-      b.Lathe({}, {{0.425f, 0}, {0.39f, 0.22f}, {0.22f, 0.37f}, {0, 0.4f}}, kSilver, kHeadSides);
+    Hat(b, 26, [&] {
+      b.Lathe({}, {{0.36f, 0.14f}, {0.6f, 0.19f}, {0.36f, 0.22f}}, kSilver, kHeadSides);
+      b.Lathe({}, {{0.36f, 0.22f}, {0.345f, 0.33f}}, kWine, kHeadSides);
+      b.Lathe({}, {{0.345f, 0.33f}, {0.29f, 0.53f}, {0, 0.47f}}, kSilver, kHeadSides);
     });
-    Hat(b, 8, [&] { b.Taper({0, 0.24f, 0}, {0.56f, 0.58f}, {0.6f, 0.66f}, 0.22f, kSilver); });
   });
   OnChest(b, {0, 1.09f}, {0.2f, 0.22f}, kSnow, 0.25f);
   OnChest(b, {0, 1.04f}, {0.07f, 0.28f}, kRed, 0.275f);

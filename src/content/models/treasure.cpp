@@ -23,11 +23,11 @@ void Gem(MeshBuilder& b, const Placement& placement, Color color) {
 void PictureFrame(MeshBuilder& b, int tier) {
   const Color gilt = tier == 0 ? kBrass : kGold;
   const float width = 0.11f + 0.02f * static_cast<float>(tier);
-  const Vec2 edge = (kCanvasSize + width) / 2.0f;
+  const Vec2 edge = (kPictureSize + width) / 2.0f;
   b.glow = 0.2f;
-  b.Mirrored([&] { b.Box({edge.x, 0, 0}, {width, kCanvasSize.y, 0.14f}, gilt); });
+  b.Mirrored([&] { b.Box({edge.x, 0, 0}, {width, kPictureSize.y, 0.14f}, gilt); });
   for (const float y : {-edge.y, edge.y}) {
-    b.Box({0, y, 0}, {kCanvasSize.x + 2 * width, width, 0.14f}, gilt);
+    b.Box({0, y, 0}, {kPictureSize.x + 2 * width, width, 0.14f}, gilt);
     if (tier >= 2)
       b.Mirrored([&] { b.Box({edge.x, y, 0}, {width + 0.1f, width + 0.1f, 0.2f}, kYellow, 0.05f); });
     if (tier >= 4) b.Mirrored([&] { b.Ellipsoid({edge.x, y, 0}, {0.09f, 0.09f, 0.15f}, kTeal, 4); });
@@ -74,10 +74,10 @@ void Gems(MeshBuilder& b, int tier) {
   b.Block({}, {1.05f, 0.2f, 1.05f}, kWine, 0.08f);
   b.Around(4, [&](int) { b.Sphere({0.52f, 0.08f, 0.52f}, 0.08f, kGold, 4); });
   const float size = 1.25f + 0.15f * static_cast<float>(tier);
-  Gem(b, {{0, 0.16f, 0.08f}, {-12, 0, 0}, Vec3(size)}, tier == 0 ? kLime : kSky);
+  Gem(b, {{0, 0.24f, -0.22f}, {38, 0, 0}, Vec3(size)}, tier == 0 ? kLime : kSky);
   if (tier == 0) return;
-  Gem(b, {{-0.28f, 0.18f, -0.3f}, {-15, 0, 20}, Vec3(0.75f)}, kPink);
-  Gem(b, {{0.28f, 0.18f, -0.3f}, {-15, 0, -20}, Vec3(0.75f)}, kYellow);
+  Gem(b, {{-0.26f, 0.2f, -0.44f}, {35, -25, 10}, Vec3(0.75f)}, kPink);
+  Gem(b, {{0.26f, 0.2f, -0.44f}, {35, 25, -10}, Vec3(0.75f)}, kYellow);
 }
 
 void GoldBars(MeshBuilder& b, int tier) {
@@ -86,8 +86,8 @@ void GoldBars(MeshBuilder& b, int tier) {
     b.glow = 0.3f;
     b.At({{0, 0.1f, 0}}, [&] {
       Pyramid(b, tier == 0 ? 2 : 3, {0.42f, 0.22f}, [&] {
-        b.Taper({}, {0.39f, 0.78f}, {0.26f, 0.66f}, 0.22f, kGold);
-        b.Tile({0, 0.225f, 0}, {0.15f, 0.5f}, kYellow);
+        b.Taper({}, {0.39f, 0.78f}, {0.26f, 0.66f}, 0.22f, Rgb(0xEE9F1E));
+        b.Tile({0, 0.225f, 0}, {0.24f, 0.64f}, kYellow);
       });
     });
   });
@@ -105,7 +105,7 @@ MeshPtr PictureFrameMesh(int tier) {
 MeshPtr CanvasMesh() {
   static const MeshPtr mesh = MakeMesh([](MeshBuilder& b) {
     b.glow = 0.6f;
-    b.Around(2, [&](int) { b.Panel({0, 0, -0.03f}, kCanvasSize, kWhite); });
+    b.Around(2, [&](int) { b.Panel({0, 0, -0.03f}, kPictureSize, kWhite); });
   });
   return mesh;
 }

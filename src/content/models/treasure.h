@@ -7,7 +7,7 @@ namespace lf {
 /// How precious a thing looks, from 0 up to this.
 inline constexpr int kFinestTier = 4;
 
-inline constexpr Vec2 kCanvasSize{1.4f, 1.12f};
+inline constexpr Vec2 kPictureSize{1.4f, 1.12f};
 /// A painting leans back this far on its easel, toward the camera above.
 inline constexpr float kEaselLean = 20;
 /// The height of the middle of a painting on its easel.

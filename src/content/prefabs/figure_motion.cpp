@@ -24,7 +24,7 @@ constexpr float kBounce = 0.13f;
 constexpr float kStrafeStagger = 0.13f;
 constexpr float kBreathsPerSecond = 0.4f;
 // The camera looks down, so a raised chin shows the face.
-constexpr float kChinUp = 14;
+constexpr float kChinUp = 20;
 constexpr float kShootingTwist = 32;
 constexpr float kArmingPerSecond = 6;
 constexpr Vec3 kGunGrip{0.24f, 0.92f, 0.3f};
