@@ -1,0 +1,42 @@
+#include "actors/weapons/shooter.h"
+
+#include <algorithm>
+
+#include "actors/enemies/enemy_health.h"
+#include "actors/weapons/tracer.h"
+#include "engine/physics/physics.h"
+#include "frame/global_events.h"
+#include "frame/keys.h"
+#include "frame/sound_controller.h"
+
+namespace lf {
+
+void Shooter::Upgrade(float intervalPerLevel, float damagePerLevel) {
+  fireRate -= intervalPerLevel * static_cast<float>(ReadLevel(prefs(), keys::kFireRateFake));
+  fireRate = std::max(fireRate, kShortestInterval);
+  damage += damagePerLevel * static_cast<float>(ReadLevel(prefs(), keys::kDamageFake));
+}
+
+void Shooter::Arm() {
+  fireFactor = fireRate;
+  GlobalEvents::onGameEnd.Listen(*this, &Shooter::OnEndGame);
+}
+
+bool Shooter::Reload() {
+  if (endGame) return false;
+  fireFactor -= dt();
+  return fireFactor <= 0;
+}
+
+bool Shooter::Sees(const Object& target) const {
+  const Vec3 line = target.Position() - object().Position();
+  return !world().Service<Physics>().Raycast(object().Position(), Normalized(line), glm::length(line), layer);
+}
+
+void Shooter::ShootEnemy(Object& target) {
+  Fire<Bullet>(target);
+  PlayVariedSound(SoundType::Shoot);
+  if (auto* health = target.Find<EnemyHealth>()) health->TakeDamage(damage);
+}
+
+}  // namespace lf

@@ -1,0 +1,30 @@
+#include "frame/game_controller.h"
+
+#include "engine/scene/world.h"
+#include "frame/camera_shake.h"
+#include "frame/global_ref.h"
+#include "frame/keys.h"
+#include "frame/process_state.h"
+
+namespace lf {
+
+void GameController::OnStart() {
+  gameState = GameState::Menu;
+  _cameraShake = cameraShake;
+  world().targetFrameRate = kTargetFrameRate;
+}
+
+void GameController::ShakeCamera(float i, float t) {
+  if (_cameraShake) _cameraShake->ShakeCamera(i, t);
+}
+
+void GameController::InitGameData() {
+  if (GlobalRef::upgradesController) GlobalRef::upgradesController->LoadValues();
+  GameData::currency = saves().Get(keys::kMoney);
+}
+
+void GameController::UpdateMoney() { saves().Set(keys::kMoney, GameData::currency); }
+
+void GameController::ReloadScene() {}
+
+}  // namespace lf
