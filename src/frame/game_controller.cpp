@@ -5,6 +5,8 @@
 #include "frame/global_ref.h"
 #include "frame/keys.h"
 #include "frame/process_state.h"
+#include "frame/ui_state_controller.h"
+#include "frame/ui_update_controller.h"
 
 namespace lf {
 
@@ -21,10 +23,18 @@ void GameController::ShakeCamera(float i, float t) {
 void GameController::InitGameData() {
   if (GlobalRef::upgradesController) GlobalRef::upgradesController->LoadValues();
   GameData::currency = saves().Get(keys::kMoney);
+  moneyLoaded = true;
 }
 
-void GameController::UpdateMoney() { saves().Set(keys::kMoney, GameData::currency); }
+void GameController::UpdateMoney() {
+  if (!moneyLoaded) return;
+  saves().Set(keys::kMoney, GameData::currency);
+  if (GlobalRef::uiUpdateController)
+    GlobalRef::uiUpdateController->UpdateGameCurrencyText(GameData::currency);
+}
 
-void GameController::ReloadScene() {}
+void GameController::ReloadScene() {
+  if (GlobalRef::uiStateController) GlobalRef::uiStateController->ReloadScene();
+}
 
 }  // namespace lf

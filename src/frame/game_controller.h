@@ -35,7 +35,9 @@ class GameController : public Component {
 
   /// Loads the generic upgrades' values, and `GameData::currency` from "Money".
   void InitGameData();
-  /// Saves `GameData::currency` as "Money", and shows it.
+  bool MoneyLoaded() const { return moneyLoaded; }
+  /// Saves `GameData::currency` as "Money", and shows it. It does nothing before `InitGameData`, when
+  /// that would overwrite the real balance.
   void UpdateMoney();
   void ReloadScene();
 
@@ -50,6 +52,7 @@ class GameController : public Component {
   void OnStart() override;
 
   static inline Ref<VirtualCameraShake> _cameraShake;
+  bool moneyLoaded = false;
 };
 
 }  // namespace lf

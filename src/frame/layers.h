@@ -17,6 +17,9 @@ inline constexpr int kEnemy = 7;
 inline constexpr int kValuable = 8;
 inline constexpr int kDead = 9;     ///< Meets floor, walls and furniture, and no living actor.
 inline constexpr int kSensor = 10;  ///< Range volumes: they notice the living actors and nothing else.
+inline constexpr int kRaftChunk = 11;
+inline constexpr int kSeaBed = 12;  ///< What piranhas find their way over.
+inline constexpr int kDots = 13;
 
 /// Tells the physics which of these layers collide, and which see each other in triggers.
 void SetWhichMeet(Physics& physics);
