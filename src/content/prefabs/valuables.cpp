@@ -1,0 +1,192 @@
+#include "content/prefabs/valuables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/loot/loot.h"
+#include "actors/loot/painting.h"
+#include "actors/loot/statue.h"
+#include "actors/loot/valuables_price.h"
+#include "content/models/palette.h"
+#include "content/prefabs/effects.h"
+#include "content/screens/game_kit.h"
+#include "content/textures/artworks.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "frame/layers.h"
+#include "frame/parameters.h"
+
+namespace lf {
+namespace {
+
+constexpr float kStatueLift = 0.5f;
+constexpr float kLiftSeconds = 0.3f;
+// The surface's outline is rough, so the blocked disc has to end well short of the slots.
+constexpr float kObstacleInset = 0.3f;
+constexpr float kPocketingPerSecond = 2.5f;
+
+/// How many of the grades in `steps` this one reaches.
+int Tier(Grade grade, std::initializer_list<Grade> steps) {
+  return static_cast<int>(std::ranges::count_if(steps, [grade](Grade step) { return grade >= step; }));
+}
+
+/// The price, the tag and the lock at `top`, and the ring and the glints that say "take me".
+PriceTag Dress(Valuable& valuable, Grade grade, float top, float ringRadius) {
+  Object& root = valuable.object();
+  root.layer = layers::kValuable;
+  root.Add<ValuablesPrice>().price = grade;
+
+  const PriceTag tag = AddPriceTag(root, kUp * top);
+  valuable.slider = tag.bar;
+  valuable.moneyText = tag.price;
+  valuable.uiAnim = tag.animator;
+  valuable.uiElements = tag.animator.object();
+
+  Object& lock = AddWorldCanvas(root, "Lock", kUp * top);
+  AddEntrance(AddBadge(lock, "lock", At(0, 20, 84, 84), theme::kAlarm).object());
+  lock.SetActive(false);
+  valuable.lockGO = lock;
+
+  const float height = root.LocalPosition().y;
+  Object& lure = root.AddChild("Lure", kUp * -height);
+  AddFloorRing(lure, {}, ringRadius, paint::kGold);
+  AddGlints(lure.AddChild("Glints", kUp * (top + height) * 0.55f), {0.6f, (top + height) * 0.3f, 0.5f}, 2.5f);
+  root.Add<Animator>().AddMotion([valuable = Ref(valuable), lure = Ref(lure)](Animator&, float) {
+    lure->SetActive(valuable->canBePicked);
+  });
+  return tag;
+}
+
+void AddCarrierCount(const PriceTag& tag, int carriers) {
+  Label& count = AddChip(tag.bubble, "Carriers", At(0, 74, 128, 60), "account-multiple", paint::kOrange,
+                         std::to_string(carriers));
+  tag.animator.AddMotion(
+      [bubble = Ref(tag.bubble), count = Ref(count), time = 0.0f](Animator& animator, float dt) mutable {
+        const bool shaking = animator.GetBool(parameters::kShake);
+        time = shaking ? time + dt : 0;
+        bubble->SetLocalRotation(FromEuler({0, 0, 8 * std::sin(time * 24)}));
+        count->color = shaking ? theme::kAlarm : kWhite;
+      });
+}
+
+void AddSlots(Statue& statue, Object& lifted) {
+  const int carriers = statue.carryAmount;
+  const float rim = PlinthRadius(carriers);
+  // Nobody stands right behind the statue, where the camera could not see them.
+  const float firstAngle = 180.0f / static_cast<float>(carriers);
+  for (int i = 0; i < carriers; ++i) {
+    const Quat side = FromYaw(firstAngle * static_cast<float>(1 + 2 * i));
+    statue.companionPositions.emplace_back(
+        statue.object().AddChild("Slot", side * kForward * StatueSlotRadius(carriers)));
+    // The carrier faces the middle, so its right hand is on the slot's left.
+    for (const float x : {-0.3f, 0.3f}) {
+      statue.handPlacements.emplace_back(lifted.AddChild("Hand", side * Vec3(x, kPlinthHeight, rim - 0.12f)));
+    }
+  }
+}
+
+}  // namespace
+
+Object& AddPainting(Object& group, Vec3 position, Grade grade, int picture, bool allDirections) {
+  Object& root = group.AddChild("Painting", position + kUp * kPaintingHeight);
+  auto& painting = root.Add<Painting>();
+  painting.allDirections = allDirections;
+  painting.companionsPos = kForward * -kPaintingGrabDistance;
+  painting.companionOffset = 0.62f;
+  Dress(painting, grade, 1.15f, 1.15f);
+
+  auto& body = root.Add<RigidBody>();
+  body.kinematic = true;
+  body.useGravity = false;
+  body.mass = 1.5f;
+  root.Add<BoxCollider>(Vec3(kPictureSize, 0.2f));
+
+  const int tier = Tier(grade, {Grade::lowMedium, Grade::medium, Grade::highMedium, Grade::high});
+  Object& frame = AddModel(root, "Frame", PictureFrameMesh(tier)).object();
+  frame.SetLocalRotation(FromEuler({kEaselLean, 0, 0}));
+  frame.Add<Outline>().width = 0.03f;
+  painting.mat = AddModel(frame, "Canvas", CanvasMesh());
+  painting.texture = ArtworkTexture(picture);
+  for (const float x : {-0.5f, 0.5f})
+    painting.handPlacements.emplace_back(frame.AddChild("Hand", {x, -0.4f, 0}));
+
+  Object& easel = AddModel(root, "Easel", EaselMesh(), kUp * -kPaintingHeight).object();
+  easel.layer = layers::kFurniture;
+  easel.Add<BoxCollider>(Vec3(1.5f, 2, 0.8f), Vec3(0, 1, 0.2f));
+  easel.Add<BlobShadow>().radii = {1, 0.7f};
+  painting.behind = easel;
+  return root;
+}
+
+void DressAsLoot(Valuable& loot, Grade grade, LootKind kind) {
+  Object& root = loot.object();
+  Dress(loot, grade, 1.3f, 1.05f);
+  Object& heap =
+      AddModel(root, "Heap", LootMesh(kind, Tier(grade, {Grade::mediumLoot, Grade::medium}))).object();
+  heap.Add<Outline>().width = 0.035f;
+  heap.Add<BlobShadow>(0.8f);
+
+  // Once taken, it spins and shrinks on its way into the player's pocket.
+  root.Get<Animator>().AddMotion([loot = Ref(loot), heap = Ref(heap), sparkle = Ref(AddSparkle(root)),
+                                  t = 0.0f](Animator&, float dt) mutable {
+    if (!loot->picked) return;
+    if (t == 0) sparkle->Play();
+    t = Clamp01(t + kPocketingPerSecond * dt);
+    heap->SetLocalPosition(kUp * std::sin(kPi * t) * 0.9f);
+    heap->SetLocalRotation(FromYaw(360 * t));
+    heap->SetLocalScale(Vec3(1 - 0.7f * t));
+  });
+}
+
+Object& AddLoot(Object& group, Vec3 position, Grade grade, LootKind kind) {
+  Object& root = group.AddChild("Loot", position);
+  DressAsLoot(root.Add<Loot>(), grade, kind);
+  return root;
+}
+
+Object& AddStatue(Object& group, Vec3 position, Grade grade, int carriers, int shape) {
+  const float radius = PlinthRadius(carriers);
+  Object& root = group.AddChild("Statue", position);
+  auto& statue = root.Add<Statue>();
+  statue.name = root.name;
+  statue.carryAmount = carriers;
+  AddCarrierCount(Dress(statue, grade, kPlinthHeight + radius * 2.8f, radius + 0.45f), carriers);
+  root.Add<BlobShadow>(radius * 1.4f);
+
+  const int tier =
+      Tier(grade, {Grade::statueLow, Grade::statueMedium, Grade::statueHigh, Grade::statueExtreme});
+  Object& model = AddModel(root, "Sculpture", StatueMesh(carriers, shape % kStatueShapes, tier)).object();
+  model.Add<Outline>().width = 0.035f;
+  AddSlots(statue, model);
+
+  auto& movement = root.Add<StatueMovement>();
+  statue.movement = movement;
+  movement.statueScript = statue;
+  movement.obstacle = root.Add<NavObstacle>();
+  movement.obstacle->radius = radius - kObstacleInset;
+  movement.agent = root.Add<NavAgent>();
+  movement.agent->kind = NavKind::Crew;
+  movement.agent->radius = StatueSlotRadius(carriers);
+  movement.agent->baseOffset = 0;
+  movement.agent->acceleration = 20;
+  movement.agent->SetEnabled(false);
+
+  Object& block = root.AddChild("Block");
+  block.layer = layers::kBarrier;
+  block.Add<CapsuleCollider>(radius, 4.0f, kUp);
+  root.Get<Animator>().AddMotion([agent = movement.agent, model = Ref(model), block = Ref(block),
+                                  time = 0.0f](Animator&, float dt) mutable {
+    if (!agent->Enabled()) return;
+    time += dt;
+    block->SetActive(false);
+    const float jog = glm::length(agent->Velocity()) / agent->speed;
+    model->SetLocalPosition(kUp * (kStatueLift * EaseOvershoot(Clamp01(time / kLiftSeconds)) +
+                                   0.05f * jog * std::sin(time * 18)));
+    model->SetLocalRotation(FromEuler({0, 0, 3 * jog * std::sin(time * 9)}));
+  });
+  return root;
+}
+
+}  // namespace lf
