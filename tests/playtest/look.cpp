@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "actors/loot/painting.h"
+#include "actors/loot/statue.h"
 #include "frame/tags.h"
 #include "playtest/session.h"
 
@@ -11,11 +13,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
+/// To three decimals, and a whole number without any.
+Json Number(double value) {
+  const double rounded = std::round(value * 1000) / 1000;
+  const bool whole = rounded == std::floor(rounded) && std::abs(rounded) < 1e15;
+  return whole ? Json(static_cast<int64_t>(rounded)) : Json(rounded);
+}
 
 Json PositionOf(const Object& object) {
   const Vec3 position = object.Position();
-  return {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+  return {Number(position.x), Number(position.y), Number(position.z)};
 }
 
 Json Actors(const World& world) {
@@ -29,21 +36,36 @@ Json Actors(const World& world) {
   return actors;
 }
 
+/// Those that are still to be taken.
+Json Valuables(const World& world) {
+  Json valuables = Json::array();
+  for (const Valuable* valuable : world.FindAll<Valuable>()) {
+    if (valuable->picked) continue;
+    const Object& object = valuable->object();
+    const char* kind = object.Find<Painting>() ? "painting" : (object.Find<Statue>() ? "statue" : "loot");
+    valuables.push_back(
+        {{"kind", kind}, {"worth", Number(valuable->worth)}, {"position", PositionOf(object)}});
+  }
+  return valuables;
+}
+
 }  // namespace
 
 Json Look(Session& session) {
   const Engine& engine = session.game.engine;
   const Session::News news = session.TakeNews();
   Json labels = Json::array();
-  for (const auto& [name, text] : engine.widgets.VisibleLabels()) labels.push_back({{"name", name}, {"text", text}});
+  for (const auto& [name, text] : engine.widgets.VisibleLabels())
+    labels.push_back({{"name", name}, {"text", text}});
   Json calls = Json::array();
   for (const std::string& call : news.publisher) calls.push_back(Json::parse(call));
 
   return {{"scene", engine.scenes.ActiveIndex()},
-          {"time", Rounded(engine.world.Time())},
+          {"time", Number(engine.world.Time())},
           {"labels", labels},
           {"buttons", engine.widgets.VisibleButtons()},
           {"actors", Actors(engine.world)},
+          {"valuables", Valuables(engine.world)},
           {"log", news.log},
           {"sounds", news.sounds},
           {"publisher", calls}};

@@ -1,10 +1,14 @@
 #include "content/scenes/register_scenes.h"
 
+#include "content/scenes/side_scenes.h"
 #include "engine/scene/scenes.h"
 #include "frame/scene_id.h"
 
 namespace lf {
 
-void RegisterScenes([[maybe_unused]] Scenes& scenes) {}
+void RegisterScenes(Scenes& scenes) {
+  scenes.Register(SceneId::Raft, BuildRaftScene);
+  scenes.Register(SceneId::Dots, BuildDotsScene);
+}
 
 }  // namespace lf
