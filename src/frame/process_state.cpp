@@ -1,5 +1,7 @@
 #include "frame/process_state.h"
 
+#include "frame/ab_testing.h"
+#include "frame/publisher_helpers.h"
 #include "frame/settings.h"
 
 namespace lf {
@@ -9,6 +11,8 @@ void ResetProcessState() {
   GameData::currency = 0;
   GameData::ombrelInitilized = false;
   VibrationsController::vibrate = false;
+  QuelmHelper::initialized = false;
+  General::GOActivator::config.reset();
 }
 
 }  // namespace lf

@@ -77,7 +77,7 @@ void Session::Steer(Vec3 direction) {
     return Step();
   }
   const Vec2 screen = input.ScreenSize();
-  const float pixelsPerUnit = std::min(screen.x / kCanvasSize.x, screen.y / kCanvasSize.y);
+  const float pixelsPerUnit = std::min(screen.x / kScreenCanvasSize.x, screen.y / kScreenCanvasSize.y);
   Touch(kThumbRest + Vec2(direction.x, -direction.z) * joystick->range * pixelsPerUnit / screen);
   Step();
 }
@@ -154,7 +154,8 @@ Session::News Session::TakeNews() { return std::exchange(news, {}); }
 
 Display& Session::Draw() {
   if (!display) {
-    display = std::make_unique<Display>(WindowOptions{.size = game.platform.input.ScreenSize(), .offscreen = true});
+    display =
+        std::make_unique<Display>(WindowOptions{.size = game.platform.input.ScreenSize(), .offscreen = true});
   }
   display->Draw(world);
   return *display;

@@ -8,7 +8,7 @@ class Camera;
 
 /// The smallest that a screen canvas gets. It is always this wide, a centred column in a wide
 /// window, and as high as the safe area.
-inline constexpr Vec2 kCanvasSize{1080, 1920};
+inline constexpr Vec2 kScreenCanvasSize{1080, 1920};
 
 /// The root of a tree of widgets. One below another canvas only sorts its branch: above the rest of
 /// that canvas if `sortingOrder` is positive.

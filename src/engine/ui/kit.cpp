@@ -19,6 +19,13 @@ Image& Dress(Image& image, float lip, float shadow, float sheen) {
 /// A stretched spot has no height of its own to go by.
 float HeightOf(const Spot& spot) { return spot.size.y > 0 ? spot.size.y : 140; }
 
+Dialog AddStillDialog(Object& parent, const std::string& name, Vec2 size, std::string title, Color color) {
+  Object& root = AddBackdrop(parent, name);
+  Object& panel = AddPanel(root, "Panel", Sized(size.x, size.y));
+  const Spot ribbon = At(anchor::kTop, 0, 0, std::min(size.x - 280, 680.0f), 140);
+  return {root, panel, AddBanner(panel, name + " Title", ribbon, std::move(title), color)};
+}
+
 }  // namespace
 
 Object& AddScreen(World& world, std::string name, int sortingOrder) {
@@ -138,10 +145,15 @@ Label& AddBanner(Object& parent, std::string name, const Spot& spot, std::string
   return label;
 }
 
+Image& DressAsButton(Image& image) {
+  image.sprite = Sprite::Rounded(40);
+  return Dress(image, 16, 8, 0.28f);
+}
+
 Button& AddButton(Object& parent, std::string name, const Spot& spot, Color color, std::string text,
                   std::string icon) {
   const float height = HeightOf(spot);
-  Object& button = Dress(AddImage(parent, name, spot, Sprite::Rounded(40), color), 16, 8, 0.28f).object();
+  Object& button = DressAsButton(AddImage(parent, name, spot, {}, color)).object();
   const float size = text.empty() ? height * 0.56f : std::min(height * 0.44f, 80.0f);
   Label& label =
       AddLabel(button, name + " Text", Filling(text.empty() ? 0 : 26, 12, 8), std::move(text), size);
@@ -171,13 +183,18 @@ TextField& AddTextField(Object& parent, std::string name, const Spot& spot, std:
 }
 
 Dialog AddDialog(Object& parent, std::string name, Vec2 size, std::string title, Color color) {
-  Object& root = AddBackdrop(parent, name);
-  root.SetActive(false);
-  AddEntrance(root.Child(0), Entrance::Fade);
-  Object& panel = AddPanel(root, "Panel", Sized(size.x, size.y));
-  AddEntrance(panel);
-  const Spot ribbon = At(anchor::kTop, 0, 0, std::min(size.x - 280, 680.0f), 140);
-  return {root, panel, AddBanner(panel, name + " Title", ribbon, std::move(title), color)};
+  const Dialog dialog = AddStillDialog(parent, name, size, std::move(title), color);
+  dialog.root.SetActive(false);
+  AddEntrance(dialog.root.Child(0), Entrance::Fade);
+  AddEntrance(dialog.panel);
+  return dialog;
+}
+
+Dialog AddShownDialog(Object& parent, std::string name, Vec2 size, std::string title, Color color) {
+  const Dialog dialog = AddStillDialog(parent, name, size, std::move(title), color);
+  // The backdrop keeps covering the window whatever its parent's scale, so only the panel pops.
+  AddShow(dialog.root);
+  return dialog;
 }
 
 Button& AddCloseButton(Object& panel, std::string name) {

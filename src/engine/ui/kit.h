@@ -107,6 +107,8 @@ Label& AddChip(Object& parent, std::string name, const Spot& spot, std::string i
 /// A coloured ribbon with a line or two of text. The label is `name`; its parent is the ribbon.
 Label& AddBanner(Object& parent, std::string name, const Spot& spot, std::string text, Color color);
 
+/// Gives an image a button's shape, lip and shine.
+Image& DressAsButton(Image& image);
 /// Its object's `Image` is its colour, and its child 0 its `Label`. Text or icon may be empty.
 Button& AddButton(Object& parent, std::string name, const Spot& spot, Color color, std::string text,
                   std::string icon = {});
@@ -123,6 +125,9 @@ struct Dialog {
 
 /// An inactive backdrop with a centred panel that pops in. The title's ribbon takes its top 70 units.
 Dialog AddDialog(Object& parent, std::string name, Vec2 size, std::string title, Color color = theme::kGold);
+/// The same, but active, and shown by the bool "Show" of its root's animator.
+Dialog AddShownDialog(Object& parent, std::string name, Vec2 size, std::string title,
+                      Color color = theme::kGold);
 /// The round red button on a dialog's top right corner.
 Button& AddCloseButton(Object& panel, std::string name);
 

@@ -41,8 +41,8 @@ std::optional<Root> PlaceRoot(const Canvas& canvas) {
     const ScreenRect area = world.Service<Input>().SafeArea();
     const Rect safe{area.corner, area.corner + area.size};
     if (safe.Empty()) return std::nullopt;
-    const float density = std::min(safe.Size().x / kCanvasSize.x, safe.Size().y / kCanvasSize.y);
-    return Root{&canvas, {safe.Center(), glm::mat2(density), {kCanvasSize.x, safe.Size().y / density}}};
+    const float density = std::min(safe.Size().x / kScreenCanvasSize.x, safe.Size().y / kScreenCanvasSize.y);
+    return Root{&canvas, {safe.Center(), glm::mat2(density), {kScreenCanvasSize.x, safe.Size().y / density}}};
   }
 
   const Camera* camera =
@@ -108,7 +108,7 @@ std::optional<ScreenBox> PlaceBelow(const Canvas& root, const Object& object) {
   return parent ? std::optional(PlaceChild(*parent, object)) : std::nullopt;
 }
 
-void DressAsButton(const Button& button, Shown& shown) {
+void ShowButtonState(const Button& button, Shown& shown) {
   shown.grey = shown.grey || (!button.interactable && button.greyWhenDisabled);
   if (!button.Held()) return;
   const Image* image = shown.object->Find<Image>();
@@ -131,7 +131,7 @@ void Collect(Shown shown, bool isRoot, std::vector<Shown>& all) {
       shown.priority = caster->SortOrderPriority();
   }
   if (FindEnabled<Clipper>(object)) shown.clip = shown.clip.Overlap(shown.box.Bounds());
-  if (const Button* button = FindEnabled<Button>(object)) DressAsButton(*button, shown);
+  if (const Button* button = FindEnabled<Button>(object)) ShowButtonState(*button, shown);
   all.push_back(shown);
 
   ScreenBox face = shown.box;

@@ -11,7 +11,7 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.08f;
 constexpr float kTracking = 0.02f;
-constexpr float kIconGap = 0.16f;
+constexpr float kIconGap = 0.24f;
 constexpr float kIconScale = 1.05f;
 constexpr float kCapitalMiddle = 0.33f;
 

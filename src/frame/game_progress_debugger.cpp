@@ -1,0 +1,77 @@
+#include "frame/game_progress_debugger.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "frame/keys.h"
+#include "frame/scene_id.h"
+#include "platform/culture.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kLevelRefusal = "The new level should be an integer";
+constexpr const char* kAmountRefusal = "The new amount should be an integer";
+constexpr float kSeparatorHeight = 10;
+constexpr float kSpaceHeight = 20;
+
+}  // namespace
+
+void GameProgressCustomDebugger::SetupScreen(DebugScreen& screen) {
+  using Self = GameProgressCustomDebugger;
+  const auto addBlock = [&](const char* text, const char* placeholder, auto submit, auto value, auto error) {
+    screen.ButtonWithInputField(text, placeholder, std::bind_front(submit, this),
+                                std::bind_front(value, this));
+    screen.TextPair("", std::bind_front(error, this), DebugScreen::Style::Warning);
+  };
+  const auto addGap = [&] {
+    screen.Separator(kSeparatorHeight);
+    screen.Space(kSpaceHeight);
+  };
+  addBlock("Update the level", "New level", &Self::SetNewLevel, &Self::GetNewLevel, &Self::GetNewLevelError);
+  addGap();
+  addBlock("Update attempts", "New attempt", &Self::SetNewAttempt, &Self::GetNewAttempt,
+           &Self::GetNewAttemptError);
+  addGap();
+  addBlock("Update money", "New amount", &Self::SetNewAmount, &Self::GetNewAmount, &Self::GetNewAmountError);
+  _refresh = [&screen] { screen.Refresh(); };
+}
+
+std::string GameProgressCustomDebugger::GetNewLevel() const {
+  return std::to_string(world.Service<Preferences>().Get(keys::kMapFake));
+}
+
+std::string GameProgressCustomDebugger::GetNewAttempt() const {
+  return std::to_string(world.Service<Preferences>().Get(keys::kAttempt));
+}
+
+std::string GameProgressCustomDebugger::GetNewAmount() const {
+  return Culture::Current().Format(world.Service<SaveStore>().Get(keys::kMoney));
+}
+
+void GameProgressCustomDebugger::SetNewLevel(const std::string& text) {
+  Conclude(SetCounter(keys::kMapFake, text), _newLevelError, kLevelRefusal);
+}
+
+void GameProgressCustomDebugger::SetNewAttempt(const std::string& text) {
+  Conclude(SetCounter(keys::kAttempt, text), _newAttemptError, kAmountRefusal);
+}
+
+void GameProgressCustomDebugger::SetNewAmount(const std::string& text) {
+  const auto amount = Culture::Current().ParseDouble(text);
+  if (amount) world.Service<SaveStore>().Set(keys::kMoney, *amount);
+  Conclude(amount.has_value(), _newAmountError, kAmountRefusal);
+}
+
+bool GameProgressCustomDebugger::SetCounter(IntKey key, const std::string& text) {
+  const auto number = Culture::Current().ParseInt(text);
+  if (number) world.Service<Preferences>().Set(key, *number);
+  return number.has_value();
+}
+
+void GameProgressCustomDebugger::Conclude(bool accepted, std::string& error, const char* refusal) {
+  error = accepted ? "" : refusal;
+  if (accepted) world.Service<Scenes>().Load(SceneId::Hideout);
+  if (_refresh) _refresh();
+}
+
+}  // namespace lf

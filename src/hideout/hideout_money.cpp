@@ -1,0 +1,14 @@
+#include "hideout/hideout_money.h"
+
+#include <algorithm>
+
+#include "frame/keys.h"
+
+namespace lf {
+
+void HideoutMoney::OnStart() {
+  const size_t map = std::min(ReadCounter(prefs(), keys::kMapFake), kMapsForAllPiles);
+  for (size_t i = 0; i < map * money.size() / kMapsForAllPiles; ++i) money[i]->SetActive(true);
+}
+
+}  // namespace lf
