@@ -1,0 +1,62 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/user_folder.h"
+#include "support/program.h"
+
+namespace lf {
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+ protected:
+  void ExpectRefusal(const std::string& command, int status, const char* named) const {
+    const ProgramRun run = RunShell(fmt::format("cd '{}' && {} 2>&1 </dev/null", folder.Path().string(), command));
+    EXPECT_EQ(run.status, status) << command;
+    EXPECT_THAT(run.output, HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(Programs, ABadOptionGetsOneLineThatNamesItAndStatusTwo) {
+  for (const auto& [option, value] : {std::pair{"--size", "540"}, {"--size", "0x960"}, {"--size", "9x9x9"},
+                                      {"--seed", "-1"}, {"--scene", "moon"}, {"--data-dir", "/dev/null"},
+                                      {"--network", "maybe"}, {"--fly", ""}}) {
+    for (const char* program : {"lightfinger", "playtest drive"}) {
+      ExpectRefusal(fmt::format("{} {} {}", program, option, value), 2, option);
+    }
+  }
+  EXPECT_EQ(RunShell("lightfinger --help && playtest --help").status, 0);
+}
+
+TEST_F(Programs, WhatTheMachineLacksGetsOneLine) {
+  ExpectRefusal("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD lightfinger --data-dir .", 1,
+                "no display");
+  ExpectRefusal("SDL_VIDEODRIVER=dummy lightfinger --data-dir .", 1, "OpenGL ES 3");
+  const UserFolder held(folder.Path());
+  ExpectRefusal("playtest drive --data-dir .", 1, "another copy");
+}
+
+TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
+  // It clicks UNLOCK until the raft has been saved, since it cannot tell when the first frame is up.
+  const ProgramRun run = RunShell(fmt::format(R"(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
+      ALSOFT_DRIVERS=none SDL_VIDEODRIVER=x11 lightfinger --scene raft --data-dir . & game=$!
+      window=$(timeout 60 xdotool search --sync --onlyvisible --name Lightfinger)
+      for try in $(seq 200); do
+        [ -f gamedata.json ] && break
+        xdotool mousemove --window $window 169 880 click 1
+        sleep 0.3
+      done
+      kill $game; cat gamedata.json' 2>&1)",
+                                              folder.Path().string()));
+  EXPECT_THAT(run.output, HasSubstr(R"("name":"Floor 3-2","price":100,"unlocked":true)"));
+  EXPECT_THAT(run.output, HasSubstr("no sound card"));
+}
+
+}  // namespace
+}  // namespace lf
