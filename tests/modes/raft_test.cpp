@@ -32,12 +32,15 @@ class Raft : public GameTest {
 
   UserFolder& files() { return game().platform.files; }
   RaftManager& Manager() { return *world().Find<RaftManager>(); }
-  RaftFloorData& Floor(const char* cell) { return world().GetByName(std::string("Floor ") + cell).Get<RaftFloorData>(); }
+  RaftFloorData& Floor(const char* cell) {
+    return world().GetByName(std::string("Floor ") + cell).Get<RaftFloorData>();
+  }
 
   /// Every floor as it stands now, in the words of the save file.
   std::string Layout() {
     RaftFloor layout;
-    for (const RaftFloorData* floor : world().FindAll<RaftFloorData>()) layout.raftDatas.push_back(floor->Record());
+    for (const RaftFloorData* floor : world().FindAll<RaftFloorData>())
+      layout.raftDatas.push_back(floor->Record());
     return layout.ToJson();
   }
 };
@@ -63,10 +66,11 @@ TEST_F(Raft, ComesBackAsItWasLeftWithEveryFloorsWallsAndDoors) {
   EXPECT_TRUE(Floor("3-1").priceHolder->Active());
   EXPECT_EQ(Floor("3-1").floorCollider->layer, 6);
   EXPECT_EQ(Floor("3-1").priceText->text, "500Y");
-  EXPECT_THAT(*files().Read("gamedata.json"),
-              StartsWith(R"({"raftDatas":[{"name":"Floor 2-2","price":0,"unlocked":true,"canShow":true,)"
-                         R"("topWall":false,"rightWall":true,"bottomWall":false,"leftWall":false,)"
-                         R"("topDoor":false,"rightDoor":false,"bottomDoor":false,"leftDoor":false},{"name":)"));
+  EXPECT_THAT(
+      *files().Read("gamedata.json"),
+      StartsWith(R"({"raftDatas":[{"name":"Floor 2-2","price":0,"unlocked":true,"canShow":true,)"
+                 R"("topWall":false,"rightWall":true,"bottomWall":false,"leftWall":false,)"
+                 R"("topDoor":false,"rightDoor":false,"bottomDoor":false,"leftDoor":false},{"name":)"));
 
   const std::string left = Layout();
   ASSERT_NE(left, fresh);
@@ -85,14 +89,16 @@ TEST_F(Raft, ADamagedFileIsSetAsideAndFloorsWithoutASoundRecordKeepTheirSceneSta
   Open();
   const std::string fresh = Layout();
   int damaged = 0;
-  for (const char* text : {"", "{\"raftDatas\":[{", "[]", "{\"raftDatas\":7}", "{\"raftDatas\":[3,{\"price\":1e99}]}"}) {
+  for (const char* text :
+       {"", "{\"raftDatas\":[{", "[]", "{\"raftDatas\":7}", "{\"raftDatas\":[3,{\"price\":1e99}]}"}) {
     files().Replace("gamedata.json", text);
     Restart(SceneId::Raft);
     EXPECT_EQ(Layout(), fresh) << text;
     EXPECT_EQ(files().Read("gamedata.json.damaged-" + std::to_string(++damaged)), text);
   }
 
-  files().Replace("gamedata.json", R"({"raftDatas":[{"unlocked":"yes"},{"name":"Renamed","price":7,"canShow":true}]})");
+  files().Replace("gamedata.json",
+                  R"({"raftDatas":[{"unlocked":"yes"},{"name":"Renamed","price":7,"canShow":true}]})");
   for (int run = 0; run < 2; ++run) {
     Restart(SceneId::Raft);
     EXPECT_TRUE(Floor("2-2").unlocked);
@@ -109,7 +115,10 @@ TEST_F(Raft, TheGridIsLaidOutWhenABattleStarts) {
     std::string text;
     for (int z = 5; z >= 0; --z, text += '|') {
       for (int x = -1; x <= 4; ++x) {
-        text += Manager().CheckValid(x, z) ? '#' : Manager().CheckPosSimple(x, z) ? '+' : Manager().CheckPos(x, z) ? 'x' : '.';
+        text += Manager().CheckValid(x, z)       ? '#'
+                : Manager().CheckPosSimple(x, z) ? '+'
+                : Manager().CheckPos(x, z)       ? 'x'
+                                                 : '.';
       }
     }
     return text;
@@ -129,6 +138,7 @@ TEST_F(Raft, TheGridIsLaidOutWhenABattleStarts) {
 
 TEST_F(Raft, TwentyHitsBreachADoorAndAWonRoundMendsItAndFreesThePads) {
   Open();
+  session->Walk(0, 13);
   Press("Play");
   EXPECT_FALSE(Floor("3-2").priceCollider->Enabled());
   const Object& leaf = Floor("2-3").doors[0]->Child(0);
@@ -162,7 +172,7 @@ TEST_F(Raft, TheHudSavesItsCopyOfTheMoneyOnlyWhenARoundEndsOrThePlayerLooksAway)
   GlobalEvents::addMoney.Raise(5);
   session->Press("LoseRound");
   EXPECT_EQ(saves().Get(keys::kMoney), 1255);
-  prefs().Set(keys::kTutorial, 1);
+  game().engine.scenes.Register(SceneId::Hideout, [](World&) {});
   session->Wait(2.4f);
   EXPECT_EQ(ActiveScene(), SceneId::Raft);
   session->Wait(0.2f);
@@ -199,7 +209,8 @@ TEST_F(Piranhas, EatTheNearestPieceAndMoveOnUntilNoneIsLeft) {
   EXPECT_THAT(world().FindAll<Piranha>(), testing::AllOf(SizeIs(3), Each(testing::Not(Biting()))));
 
   ASSERT_TRUE(session->WaitUntil([&] { return world().FindAll<Piranha>().empty(); }, 200));
-  EXPECT_THAT(world().FindAll<RaftChunk>(), testing::ElementsAre(testing::Field(&RaftChunk::Destructable, false)));
+  EXPECT_THAT(world().FindAll<RaftChunk>(),
+              testing::ElementsAre(testing::Field(&RaftChunk::Destructable, false)));
 }
 
 TEST_F(Piranhas, DieOnePointAHitAndGiveTheirBitePointBack) {
@@ -229,7 +240,8 @@ TEST_F(Piranhas, DieOnePointAHitAndGiveTheirBitePointBack) {
 using RaftProps = EngineTest;
 
 TEST_F(RaftProps, PiecesAreTurnedByWhereTheyLie) {
-  for (const auto& [position, turned] : {std::pair{Vec3(0, 0, -6), true}, {{2, 0, 4}, true}, {{6, 0, 2}, false}}) {
+  for (const auto& [position, turned] :
+       {std::pair{Vec3(0, 0, -6), true}, {{2, 0, 4}, true}, {{6, 0, 2}, false}}) {
     Object& mesh = world.Create("Mesh", position);
     mesh.Add<RaftMeshRotator>();
     Step();
