@@ -12,7 +12,7 @@ constexpr LayerMask kActors = MaskOf(kPlayer, kCompanion, kEnemy);
 // another: nobody could get past a crowd in a doorway.
 constexpr std::pair<int, LayerMask> kLimits[] = {
     {kBarrier, MaskOf(kPlayer)}, {kPlayer, ~kActors}, {kCompanion, ~kActors}, {kEnemy, ~kActors},
-    {kValuable, kScenery},       {kDead, kScenery},   {kSensor, kActors},
+    {kValuable, kScenery},       {kDead, kScenery},   {kSensor, kActors}, {kThievesFence, MaskOf(kPlayer)},
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ inline constexpr int kSensor = 10;  ///< Range volumes: they notice the living a
 inline constexpr int kRaftChunk = 11;
 inline constexpr int kSeaBed = 12;  ///< What piranhas find their way over.
 inline constexpr int kDots = 13;
+/// Stops the player and is baked for the crew alone: the doors that only guards come through.
+inline constexpr int kThievesFence = 14;
 
 /// Tells the physics which of these layers collide, and which see each other in triggers.
 void SetWhichMeet(Physics& physics);

@@ -1,5 +1,6 @@
 #include "content/prefabs/stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lf {
@@ -46,6 +47,17 @@ VirtualCamera& AddViewCamera(World& world, std::string name, Vec3 focus, float u
   auto& view = object.Add<VirtualCamera>();
   view.fieldOfView = kFieldOfView;
   return view;
+}
+
+void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect) {
+  // The near edge looms larger than the middle, and the depth is foreshortened.
+  constexpr float kNearEdgeGain = 1.2f;
+  const Vec2 size = high - low;
+  const float across = std::max(size.x * kNearEdgeGain * std::min(9 / (16 * aspect), 1.0f),
+                                size.y * std::sin(glm::radians(kPitch)) * 9 / 16);
+  const Vec2 focus = low + size * Vec2(0.5f, 0.4f);
+  AddViewCamera(world, "Overview", {focus.x, 0, focus.y}, across);
+  AddMainCamera(world).farPlane = 3 * glm::length(ViewOffset(across));
 }
 
 VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross) {

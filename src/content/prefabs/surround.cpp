@@ -1,0 +1,167 @@
+#include "content/prefabs/surround.h"
+
+#include "content/models/architecture.h"
+#include "content/models/street.h"
+#include "content/prefabs/stage.h"
+#include "content/textures/coverings.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "frame/layers.h"
+#include "heist/door.h"
+
+namespace lf {
+namespace {
+
+constexpr float kDoorSeconds = 0.22f;
+constexpr float kLeafTravel = 1.42f;
+constexpr Vec3 kDoorReach{3, 2, 5.5f};
+constexpr float kSolidHeight = 3;
+/// The ground reaches this far beyond the fence, for the guards who come running.
+constexpr float kGroundMargin = 2;
+
+Vec3 At(Cell cell, float height = 0) { return {cell.x, height, cell.y}; }
+
+Object& AddPaving(Object& parent, const char* name, const MeshPtr& mesh, Vec3 position = {}, float yaw = 0) {
+  static const MaterialPtr paving = FloorMaterial({Pattern::Tiles, Rgb(0xC4C2D4), Rgb(0x9694AE)});
+  MeshRenderer& renderer = AddScenery(parent, name, mesh, position, yaw);
+  renderer.SetMaterial(paving);
+  return renderer.object();
+}
+
+Object& AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mirror) {
+  Object& crossing = background.AddChild(name, position);
+  AddPaving(crossing, "Corner", StreetCornerMesh()).SetLocalScale({mirror.x, 1, mirror.y});
+  AddScenery(crossing, "Stripes", ZebraMesh()).object().SetLocalScale({mirror.x, 1, mirror.y});
+  return crossing;
+}
+
+/// The pieces along the bottom of the building, and turned a quarter, along its right: two
+/// sidewalks, the borders of the way to the door between them, and the road's centre line.
+void AddFrontage(Object& side, const std::string& name, float toDoor, float doorDepth, float farEnd, float roadLength) {
+  const auto add = [&](const char* suffix, const MeshPtr& mesh, float along, Vec3 scale) {
+    AddPaving(side, (name + suffix).c_str(), mesh, {along, 0, -1}).SetLocalScale(scale);
+  };
+  add("_0", SidewalkMesh(), 1, {toDoor, 1, 1});
+  add("_Door_0", PathBorderMesh(), toDoor + 1, {1, 1, doorDepth});
+  add("_Door_1", PathBorderMesh(), toDoor + 5, {1, 1, doorDepth});
+  add("_1", SidewalkMesh(), toDoor + 6, {farEnd - toDoor - 6, 1, 1});
+  AddScenery(side, name + "_2", CentreLineMesh(), {1, 0, -1}).object().SetLocalScale({roadLength, 1, 1});
+}
+
+/// The sidewalks and crossings, measured from the cell below and left of the building.
+void AddSidewalks(Object& background, Vec2 low, Vec2 high, const DoorCells& doors) {
+  const Vec2 left = doors.left;
+  const Vec2 right = doors.right;
+  const Vec2 bottom = doors.bottom;
+  const float width = high.x - low.x;
+  const float sideLength = high.y + 1 - low.y;
+
+  AddCrossing(background, "Cross 0", {}, {1, 1});
+  Object& bottomRight = AddCrossing(background, "Cross 1", {width + 2, 0, 0}, {-1, 1});
+  Object& topLeft = AddCrossing(background, "Cross 2", {0, 0, high.y + 1}, {1, -1});
+  AddCrossing(background, "Cross 3", {width + 2, 0, high.y + 1}, {-1, -1});
+
+  AddFrontage(background, "PlocnikBot", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
+  Object& rightSide = bottomRight.AddChild("Right Side");
+  rightSide.SetLocalRotation(FromYaw(270));
+  AddFrontage(rightSide, "PlocnikRight", right.y - 2.5f - low.y, high.x - right.x + 1.5f, high.y, sideLength);
+  // The left is the bottom's mirror image about the diagonal.
+  Object& leftSide = background.AddChild("Left Side");
+  leftSide.SetLocalRotation(FromYaw(270));
+  leftSide.SetLocalScale({1, 1, -1});
+  AddFrontage(leftSide, "PlocnikLeft", left.y - 2.5f - low.y, left.x - low.x + 1.5f, high.y, sideLength);
+
+  Object& top = topLeft.AddChild("PlocnikTop_0", {1, 0, 1});
+  top.SetLocalRotation(FromYaw(90));
+  top.SetLocalScale({1, 1, width});
+  AddPaving(top, "Sidewalk", SidewalkMesh(), kForward, 90);
+  AddScenery(top, "Centre Line", CentreLineMesh(), kForward, 90);
+}
+
+void AddDoorFloor(Object& doors, Cell door, int length, float yaw) {
+  AddScenery(doors, "Door Floor", DoorFloorMesh(), At(door, 0.001f), yaw).object().SetLocalScale({1, 1, length});
+}
+
+/// At yaw 0 the bottom door leads out toward -z, and a side door toward +x.
+void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingMaterials& materials) {
+  Object& door = doors.AddChild(sideDoor ? "Side Door" : "Bottom Door", At(cell));
+  door.SetLocalRotation(FromYaw(yaw));
+  Object& frame = door.AddChild("Frame");
+  frame.SetLocalRotation(FromYaw(sideDoor ? 270 : 0));
+
+  MeshRenderer& posts = AddScenery(frame, "Posts", DoorPostsMesh(sideDoor));
+  posts.SetMaterial(materials.outsideDetail);
+  posts.SetMaterial(PlainMaterial(), 1);
+  posts.object().layer = layers::kWall;
+  for (const float x : {-2.0f, 2.0f}) {
+    posts.object().Add<BoxCollider>(Vec3(1, kSolidHeight, 1), Vec3(x, kSolidHeight / 2, 0));
+  }
+  AddLampLight(frame, {0, 0, -2}, sideDoor ? 3.5f : 6, sideDoor ? 0.6f : 0.9f);
+  if (sideDoor) {
+    Object& lock = frame.AddChild("Lock");
+    lock.layer = layers::kThievesFence;
+    lock.Add<BoxCollider>(Vec3(3, kSolidHeight, 0.6f), kUp * (kSolidHeight / 2));
+  }
+
+  Object& leaves = frame.AddChild("Leaves");
+  for (const float leafYaw : {0.0f, 180.0f}) AddModel(leaves, "Leaf", DoorLeafMesh(sideDoor), {}, leafYaw);
+  auto& animator = leaves.Add<Animator>().AddSwitch("Open", kDoorSeconds, [](Object& both, float t) {
+    for (Object* leaf : both.Children()) leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
+  });
+
+  frame.layer = layers::kSensor;
+  frame.Add<BoxCollider>(kDoorReach, kUp).isTrigger = true;
+  auto& opener = frame.Add<Door>();
+  opener.anim = animator;
+  opener.sideDoor = sideDoor;
+}
+
+/// One slab under everything, and an unseen fence that keeps the player to the block and its road.
+void AddGround(Object& street, const StreetPlan& plan) {
+  const Vec2 low = plan.WalkLow();
+  const Vec2 high = plan.WalkHigh();
+  const Vec3 centre((low.x + high.x) / 2, 0, (low.y + high.y) / 2);
+  const Vec3 size(high.x - low.x, 0, high.y - low.y);
+
+  Object& ground = street.AddChild("Ground", centre);
+  ground.layer = layers::kFloor;
+  ground.Add<BoxCollider>(size + Vec3(2 * kGroundMargin, 1, 2 * kGroundMargin), kUp * -0.5f);
+
+  Object& fence = street.AddChild("Fence", centre + kUp * (kSolidHeight / 2));
+  fence.layer = layers::kBarrier;
+  for (const float side : {-0.5f, 0.5f}) {
+    fence.Add<BoxCollider>(Vec3(1, kSolidHeight, size.z + 2), kRight * (size.x + 1) * side);
+    fence.Add<BoxCollider>(Vec3(size.x + 2, kSolidHeight, 1), kForward * (size.z + 1) * side);
+  }
+}
+
+}  // namespace
+
+void AddSurround(Object& level, const FloorPlan& plan, CellBounds bounds, const DoorCells& doors, Town town,
+                 const BuildingMaterials& materials) {
+  const auto [low, high] = bounds;
+  Object& doorGroup = *level.FindDescendant("Doors");
+  AddDoorFloor(doorGroup, doors.left, doors.left.x - low.x + 2, 90);
+  AddDoorFloor(doorGroup, doors.right, high.x - doors.right.x + 2, -90);
+  AddDoorFloor(doorGroup, doors.bottom, doors.bottom.y - low.y + 2, 0);
+  AddDoor(doorGroup, doors.left, 180, true, materials);
+  AddDoor(doorGroup, doors.right, 0, true, materials);
+  AddDoor(doorGroup, doors.bottom, 0, false, materials);
+
+  Object& background = level.AddChild("Background", At(low - 1));
+  AddSidewalks(background, low, high, doors);
+
+  // The block ends where the top crossings stand.
+  const StreetPlan streetPlan{.low = low, .high = Cell(high.x, high.y + low.y - 1), .town = town};
+  Object& street = background.AddChild("Street", -background.LocalPosition());
+  AddGround(street, streetPlan);
+  AddPaving(street, "Pavements", MakeMesh([streetPlan](MeshBuilder& b) { BuildPavements(b, streetPlan); }));
+  AddScenery(street, "Neighbourhood", MakeMesh([streetPlan, plan](MeshBuilder& b) {
+    BuildNeighbourhood(b, streetPlan);
+    BuildWindows(b, plan);
+  }));
+  for (const Vec3& lamp : streetPlan.Lamps()) AddLampLight(street, lamp);
+}
+
+}  // namespace lf
