@@ -50,9 +50,12 @@ void AddValuable(Object& group, const MapValuable& valuable, int serial) {
     case MapValuable::Kind::Statue:
       AddStatue(group, valuable.at, valuable.grade, valuable.carriers, serial);
       return;
-    case MapValuable::Kind::Cash: return addLoot(LootKind::Cash);
-    case MapValuable::Kind::Gems: return addLoot(LootKind::Gems);
-    case MapValuable::Kind::Gold: return addLoot(LootKind::Gold);
+    case MapValuable::Kind::Cash:
+      return addLoot(LootKind::Cash);
+    case MapValuable::Kind::Gems:
+      return addLoot(LootKind::Gems);
+    case MapValuable::Kind::Gold:
+      return addLoot(LootKind::GoldBars);
   }
 }
 
@@ -78,7 +81,8 @@ void AddGuides(Object& level, const MapGuides& guides) {
   Object& group = level.AddChild("Guides");
   AddGuideArrow(group, guides.arrows[0]);
   AddGuideArrow(group, guides.arrows[1]);
-  for (const auto& [at, width, yaw] : guides.barriers) AddGuideBarrier(group, at, width, yaw).SetActive(false);
+  for (const auto& [at, width, yaw] : guides.barriers)
+    AddGuideBarrier(group, at, width, yaw).SetActive(false);
   AddGuideArrow(group, guides.arrows[2]);
 }
 
@@ -114,7 +118,8 @@ MapFile LoadMap(std::string_view file) { return ReadMapFile(DataNode::Load(file)
 
 Object& BuildMapScenery(World& world, const MapFile& map) {
   BuildingMaterials materials;
-  for (size_t i = 1; i < map.theme.floors.size(); ++i) materials.floors.push_back(FloorMaterial(map.theme.floors[i]));
+  for (size_t i = 1; i < map.theme.floors.size(); ++i)
+    materials.floors.push_back(FloorMaterial(map.theme.floors[i]));
 
   Object& level = AddBuilding(world, map.plan, materials);
   level.tag = tags::kLevel;
@@ -125,15 +130,17 @@ Object& BuildMapScenery(World& world, const MapFile& map) {
 
   Object& furniture = level.AddChild("Furniture");
   for (const MapFurniture& piece : map.furniture) AddFurniture(furniture, piece);
-  for (const MapValuable& valuable : map.valuables) AddLampLight(furniture, valuable.at, kSpotRadius, kSpotStrength);
+  for (const MapValuable& valuable : map.valuables)
+    AddLampLight(furniture, valuable.at, kSpotRadius, kSpotStrength);
   return level;
 }
 
 Object& BuildMap(World& world, const MapFile& map) {
   Object& level = BuildMapScenery(world, map);
   // Counted from the map's name, so that no two maps hang the same pictures.
-  int serial = std::accumulate(map.name.begin(), map.name.end(), 0,
-                               [](int sum, char letter) { return sum + 7 * static_cast<unsigned char>(letter); });
+  int serial = std::accumulate(map.name.begin(), map.name.end(), 0, [](int sum, char letter) {
+    return sum + 7 * static_cast<unsigned char>(letter);
+  });
   for (const MapValuable& valuable : map.valuables) AddValuable(level.Child(1), valuable, serial++);
 
   Object& enemies = level.AddChild("Level Enemies");

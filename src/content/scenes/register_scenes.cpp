@@ -1,5 +1,6 @@
 #include "content/scenes/register_scenes.h"
 
+#include "content/scenes/map_scene.h"
 #include "content/scenes/side_scenes.h"
 #include "engine/scene/scenes.h"
 #include "frame/scene_id.h"
@@ -7,6 +8,7 @@
 namespace lf {
 
 void RegisterScenes(Scenes& scenes) {
+  RegisterMapScenes(scenes);
   scenes.Register(SceneId::Raft, BuildRaftScene);
   scenes.Register(SceneId::Dots, BuildDotsScene);
 }
