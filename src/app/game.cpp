@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "content/scenes/hideout_scene.h"
 #include "content/scenes/register_scenes.h"
+#include "frame/game_progress_debugger.h"
 #include "frame/layers.h"
 #include "frame/process_state.h"
 
@@ -21,6 +23,8 @@ Game::Game(const GameOptions& options)
   engine.deliverCallbacks = [this] { publisher.DeliverCallbacks(); };
   layers::SetWhichMeet(engine.physics);
   RegisterScenes(engine.scenes);
+  publisher.AddDebugPage(std::make_unique<GameProgressCustomDebugger>(engine.world));
+  if (options.townMap) AddABSwitch(engine.world, ABTesting::ABVersions::withMapsAndGameModes);
 }
 
 Game::~Game() {

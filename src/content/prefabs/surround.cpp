@@ -22,13 +22,6 @@ constexpr float kGroundMargin = 2;
 
 Vec3 At(Cell cell, float height = 0) { return {cell.x, height, cell.y}; }
 
-Object& AddPaving(Object& parent, const char* name, const MeshPtr& mesh, Vec3 position = {}, float yaw = 0) {
-  static const MaterialPtr paving = FloorMaterial({Pattern::Tiles, Rgb(0xC4C2D4), Rgb(0x9694AE)});
-  MeshRenderer& renderer = AddScenery(parent, name, mesh, position, yaw);
-  renderer.SetMaterial(paving);
-  return renderer.object();
-}
-
 Object& AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mirror) {
   Object& crossing = background.AddChild(name, position);
   AddPaving(crossing, "Corner", StreetCornerMesh()).SetLocalScale({mirror.x, 1, mirror.y});
@@ -38,7 +31,8 @@ Object& AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mi
 
 /// The pieces along the bottom of the building, and turned a quarter, along its right: two
 /// sidewalks, the borders of the way to the door between them, and the road's centre line.
-void AddFrontage(Object& side, const std::string& name, float toDoor, float doorDepth, float farEnd, float roadLength) {
+void AddFrontage(Object& side, const std::string& name, float toDoor, float doorDepth, float farEnd,
+                 float roadLength) {
   const auto add = [&](const char* suffix, const MeshPtr& mesh, float along, Vec3 scale) {
     AddPaving(side, (name + suffix).c_str(), mesh, {along, 0, -1}).SetLocalScale(scale);
   };
@@ -80,7 +74,9 @@ void AddSidewalks(Object& background, Vec2 low, Vec2 high, const DoorCells& door
 }
 
 void AddDoorFloor(Object& doors, Cell door, int length, float yaw) {
-  AddScenery(doors, "Door Floor", DoorFloorMesh(), At(door, 0.001f), yaw).object().SetLocalScale({1, 1, length});
+  AddScenery(doors, "Door Floor", DoorFloorMesh(), At(door, 0.001f), yaw)
+      .object()
+      .SetLocalScale({1, 1, length});
 }
 
 /// At yaw 0 the bottom door leads out toward -z, and a side door toward +x.
@@ -107,7 +103,8 @@ void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingM
   Object& leaves = frame.AddChild("Leaves");
   for (const float leafYaw : {0.0f, 180.0f}) AddModel(leaves, "Leaf", DoorLeafMesh(sideDoor), {}, leafYaw);
   auto& animator = leaves.Add<Animator>().AddSwitch("Open", kDoorSeconds, [](Object& both, float t) {
-    for (Object* leaf : both.Children()) leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
+    for (Object* leaf : both.Children())
+      leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
   });
 
   frame.layer = layers::kSensor;
@@ -138,6 +135,13 @@ void AddGround(Object& street, const StreetPlan& plan) {
 
 }  // namespace
 
+Object& AddPaving(Object& parent, const char* name, const MeshPtr& mesh, Vec3 position, float yaw) {
+  static const MaterialPtr paving = FloorMaterial({Pattern::Tiles, Rgb(0xC4C2D4), Rgb(0x9694AE)});
+  MeshRenderer& renderer = AddScenery(parent, name, mesh, position, yaw);
+  renderer.SetMaterial(paving);
+  return renderer.object();
+}
+
 void AddSurround(Object& level, const FloorPlan& plan, CellBounds bounds, const DoorCells& doors, Town town,
                  const BuildingMaterials& materials) {
   const auto [low, high] = bounds;
@@ -158,9 +162,9 @@ void AddSurround(Object& level, const FloorPlan& plan, CellBounds bounds, const 
   AddGround(street, streetPlan);
   AddPaving(street, "Pavements", MakeMesh([streetPlan](MeshBuilder& b) { BuildPavements(b, streetPlan); }));
   AddScenery(street, "Neighbourhood", MakeMesh([streetPlan, plan](MeshBuilder& b) {
-    BuildNeighbourhood(b, streetPlan);
-    BuildWindows(b, plan);
-  }));
+               BuildNeighbourhood(b, streetPlan);
+               BuildWindows(b, plan);
+             }));
   for (const Vec3& lamp : streetPlan.Lamps()) AddLampLight(street, lamp);
 }
 

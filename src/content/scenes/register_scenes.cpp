@@ -1,5 +1,6 @@
 #include "content/scenes/register_scenes.h"
 
+#include "content/scenes/hideout_scene.h"
 #include "content/scenes/map_scene.h"
 #include "content/scenes/side_scenes.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ void RegisterScenes(Scenes& scenes) {
   RegisterMapScenes(scenes);
   scenes.Register(SceneId::Raft, BuildRaftScene);
   scenes.Register(SceneId::Dots, BuildDotsScene);
+  scenes.Register(SceneId::Hideout, BuildHideout);
 }
 
 }  // namespace lf

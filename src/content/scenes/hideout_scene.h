@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/ab_testing.h"
+
+namespace lf {
+
+void BuildHideout(World& world);
+
+/// The A/B switch, on a new root object. The first one made is kept, and a hideout that loads before it
+/// has started is laid out for `version`.
+void AddABSwitch(World& world, ABTesting::ABVersions version = ABTesting::ABVersions::standard);
+
+}  // namespace lf
