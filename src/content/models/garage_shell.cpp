@@ -38,7 +38,8 @@ void Bay(MeshBuilder& b) {
   b.Tile({0, 0.008f, 9.3f}, {5.8f, 10.8f}, kInk);
   for (float z = 4.1f; z < 14.4f; z += 0.9f) b.Tile({0, 0.011f, z + 0.1f}, {5.8f, 0.45f}, kYellow);
   b.Tile({0, 0.014f, 9.3f}, {5.2f, 10.8f}, kConcrete);
-  for (const float z : {7.6f, 11.2f}) b.Tile({0, 0.017f, z}, {5.2f, 0.06f}, kConcrete.Shaded(0.85f));
+  b.Tile({0, 0.014f, 17.3f}, {5.2f, 5.2f}, kConcrete);
+  for (const float z : {7.6f, 11.2f, 14.7f}) b.Tile({0, 0.017f, z}, {5.2f, 0.06f}, kConcrete.Shaded(0.85f));
 }
 
 void Rugs(MeshBuilder& b) {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kOpenDoorAngle = 125;
 constexpr float kDriveSeconds = 1.8f;
+/// It drives this far ahead, and then turns right onto the road.
+constexpr float kDriveway = 7.4f;
+constexpr float kTurnRadius = 3.2f;
 constexpr float kDriveDistance = 26;
 /// The share of the drive that passes while the doors swing shut.
 constexpr float kShutting = 0.14f;
@@ -42,7 +45,11 @@ struct VanParts {
     const float driven = Clamp01((t - kShutting) / (1 - kShutting));
     const float distance = EaseIn(driven) * kDriveDistance;
     OpenDoors(1 - EaseIn(Clamp01(t / kShutting)));
-    van.SetLocalPosition(kForward * distance);
+    const float bend = std::clamp((distance - kDriveway) / kTurnRadius, 0.0f, kPi / 2);
+    const float beyond = std::max(distance - kDriveway - bend * kTurnRadius, 0.0f);
+    van.SetLocalPosition({kTurnRadius * (1 - std::cos(bend)) + beyond, 0,
+                          std::min(distance, kDriveway) + kTurnRadius * std::sin(bend)});
+    van.SetLocalRotation(FromYaw(glm::degrees(bend)));
     body->SetLocalRotation(FromEuler({-4.5f * std::sin(kPi * std::sqrt(driven)), 0, 0}));
     for (const Ref<Object>& axle : axles)
       axle->SetLocalRotation(glm::angleAxis(distance / kVanWheelRadius, kRight));

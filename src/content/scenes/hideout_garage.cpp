@@ -49,7 +49,7 @@ void AddStreet(Object& root) {
   AddPaving(root, "Pavements", pavements);
   AddScenery(root, "Neighbourhood", neighbourhood);
   for (const Vec3& lamp : plan.Lamps()) AddLampLight(root, lamp);
-  AddLampLight(root, {0, 0, kNorth + 2}, 5);
+  AddLampLight(root, {0, 0, kNorth + 3}, 4, 0.5f);
 }
 
 void Furnish(Object& root) {
@@ -60,13 +60,14 @@ void Furnish(Object& root) {
       {"fern", {-7.7f, 0, -15.1f}},
       {"crates", {-7.3f, 0, 6.2f}},
       {"safe", {7.4f, 0, -11.2f}},
-      {"jukebox", {-7.7f, 0, -11.3f}, -20},
+
       {"pouffe", {-2.9f, 0, -14}},
       {"floor lamp", {-2.6f, 0, -11.4f}},
       {"barrel", {7.8f, 0, 9.6f}, 0, paint::kBlue},
       {"barrel", {7.7f, 0, 8.4f}, 0, paint::kYellow},
   };
   for (const MapFurniture& piece : common) AddFurniture(root, piece);
+  AddFurniture(root, {"jukebox", {-7.7f, 0, -11.4f}, -15}).SetLocalScale(Vec3(0.62f));
 
   struct Piece {
     MeshPtr mesh;

@@ -76,8 +76,8 @@ Object& AddUnlockView(World& world, Vec3 focus) {
 
 /// An arrow over the place to walk to, and with it a word of advice on the HUD.
 Animator& AddPointer(Object& place, Object& hud, const std::string& name, std::string advice) {
-  const Label& label =
-      AddBanner(hud, name + " Advice", At(anchor::kTop, 0, -270, 680, 116), std::move(advice), theme::kPanel);
+  const Label& label = AddBanner(hud, name + " Advice", At(anchor::kBottom, 0, 170, 720, 124),
+                                 std::move(advice), theme::kPanel);
   const Ref<Animator> banner = AddShow(*label.object().Parent());
   return AddGuideArrow(place, {}).AddMotion([banner](Animator& arrow, float) {
     banner->SetBool(parameters::kShow, arrow.GetBool(parameters::kShow));

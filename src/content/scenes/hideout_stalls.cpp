@@ -59,16 +59,18 @@ Object& AddStall(Object& garage, UpgradeData& shop) {
     shop.allProps.emplace_back(prop->object());
 
   Object& sign = AddWorldCanvas(stall, "Sign", {0, 3.1f, 0.9f});
-  shop.shopText = AddBanner(sign, "Shop Sign", Sized(220, 72), look.name, look.color);
-  shop.shopText->object().Get<Widget>().size = {-24, -16};
-  shop.shopText->style.wrap = false;
-  shop.shopText->style.tagScale = 1.4f;
+  Object& board = AddWidget(sign, "Board", Sized(214, 62));
+  AddImage(board, "Unlit", Filling(), Sprite::Rounded(18), theme::kPanel).outline = 5;
+  Image& lit = AddImage(board, "Lit", Filling(), Sprite::Rounded(18), look.color);
+  lit.sheen = 0.25f;
+  shop.shopText = AddLabel(board, "Shop Sign", Filling(10), look.name, 42);
+  shop.shopText->style.tagScale = 1.2f;
 
   Object& pad = AddPad(garage, std::string(shop.UnlockKey().name) + " Pad", plan.position - kForward * 2.6f,
                        {3.2f, 2.2f}, look.color);
   pad.Add<UpgradesShow>().upgrade = shop;
   shop.collider = pad.Get<Collider>();
-  shop.toDisable = {pad.Child(0)};
+  shop.toDisable = {pad.Child(0), lit.object()};
   return pad;
 }
 

@@ -57,10 +57,12 @@ class Parser {
   }
 
   void AddText(std::string_view text) {
-    const bool money = !colors.empty() && colors.back() == kGreen && (text == "Y" || text == " Y");
-    for (const char32_t character : DecodeUtf8(text)) {
-      AddLetter().character = money && character == U'Y' ? U'¥' : character;
-    }
+    for (const char32_t character : DecodeUtf8(text)) AddLetter().character = character;
+    if (!text.ends_with('Y')) return;
+    text.remove_suffix(1);
+    const bool green = !colors.empty() && colors.back() == kGreen;
+    const bool afterNumber = !text.empty() && text.back() >= '0' && text.back() <= '9';
+    if (afterNumber || (green && (text.empty() || text == " "))) letters.back().character = U'¥';
   }
 
   bool ApplyTag(std::string_view tag) {

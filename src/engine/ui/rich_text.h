@@ -18,7 +18,7 @@ struct Letter {
 };
 
 /// A tag left open lasts to the end, a closing tag with nothing to close is dropped, and whatever else
-/// stands in angle brackets is text. A lone green "Y" is the sign of money, and becomes "¥".
+/// stands in angle brackets is text. A "Y" that is green and alone, or ends a number, is money: "¥".
 std::vector<Letter> ParseRichText(std::string_view text);
 
 /// `text` with each byte that is not UTF-8 replaced.

@@ -23,6 +23,7 @@ TEST(RichText, DropsTagsAndKeepsWhatOnlyLooksLikeOne) {
       {"1 < 2 <color=red>-> 3", U"1 < 2 -> 3"},
       {"<b>x<color=#12><size=-4><", U"<b>x<color=#12><size=-4><"},
       {"Y 5<color=green> Y</color><color=green>YES", U"Y 5 ¥YES"},
+      {"300Y", U"300¥"},
       {"帮\xFF", U"帮\uFFFD"}};
   for (const auto& [text, characters] : cases) EXPECT_TRUE(CharactersOf(text) == characters) << text;
 }
