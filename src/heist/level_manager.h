@@ -132,6 +132,9 @@ class LevelManager : public Component {
   /// The money has been saved: the clock stands, and nothing more is counted.
   bool Settled() const { return settled; }
 
+  /// Moves the truck, the player, the crew, the export zone and the spawn points to the map's marks.
+  void PlaceOnMap(const MapLayout& map);
+
   // Waves.
   void EndWave();
   /// False once only statues are left that are too heavy for the crew.
@@ -171,7 +174,6 @@ class LevelManager : public Component {
 
   void StartOnMap();
   void SetValuablesMoney(const MapLayout& map);
-  void PlaceOnMap(const MapLayout& map);
   void CalculateDPS();
   void SetHelperCountText();
   void ShowStolenCount();

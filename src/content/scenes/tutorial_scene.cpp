@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "actors/crew/companions_manager.h"
+#include "actors/enemies/enemy_movement.h"
+#include "actors/loot/valuables_price.h"
+#include "actors/player/player_health.h"
+#include "content/scenes/heist_scene.h"
+#include "content/scenes/map_scene.h"
+#include "content/screens/game_kit.h"
+#include "frame/parameters.h"
+#include "frame/tags.h"
+#include "heist/level_manager.h"
+#include "heist/map_layout.h"
+#include "heist/show_steal.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kLevelFile = "maps/tutorial.json";
+// Enough that only a thief who stands still and takes it can lose.
+constexpr float kPlayerHealth = 12;
+
+struct Lesson {
+  const char* icon;
+  const char* title;
+  const char* text;
+};
+
+// In the order of `LevelManager::TutorialStep`.
+constexpr Lesson kLessons[] = {
+    {"cursor-move", "DRAG TO MOVE", "Hold a finger anywhere and slide it."},
+    {"image", "TAKE THE PAINTING", "Stand in front of it. Your helper does the lifting."},
+    {"truck", "LOAD THE TRUCK", "Stand in the green zone until the bar is full."},
+    {"target", "GUARDS!", "Walk up to them. You shoot by yourself."},
+    {"diamond", "TAKE THE REST", "Grab what is left and bring it to the green zone."},
+    {"run", "GET AWAY", "The alarm is ringing. Press ESCAPE!"},
+};
+
+Object& AddLesson(Object& screen, const Lesson& lesson) {
+  Object& panel = AddPanel(screen, "Lesson", At(anchor::kTop, 0, -290, 980, 250));
+  AddBadge(panel, lesson.icon, At(anchor::kLeft, 125, 6, 170, 170), theme::kGold);
+  AddLabel(panel, "Lesson Title", At(100, 62, 700, 80), lesson.title, 62, theme::kGold).style.align = Align::Left;
+  AddParagraph(panel, "Lesson Text", At(100, -36, 700, 110), lesson.text, 42).style.align = Align::Left;
+  AddEntrance(panel);
+  return panel;
+}
+
+// A hand that draws a figure of eight, for as long as `lesson` is shown.
+void AddDragDemonstration(Object& screen, const Object& lesson) {
+  Object& holder = AddWidget(screen, "Drag", At(anchor::kBottom, 0, 460, 0, 0));
+  AddImage(holder, "Pad", Sized(300, 300), Sprite::Ring(8), kWhite.WithAlpha(0.7f));
+  const Pose drag = [](Object& hand, float t) {
+    hand.SetLocalPosition({120 * std::sin(2 * kPi * t), 60 * std::sin(4 * kPi * t), 0});
+  };
+  AddPointingHand(holder, "Hand", {}, false).Add<Animator>().AddState("Drag", {2.4f, drag, true});
+  AddShow(holder).AddMotion(
+      [&lesson](Animator& animator, float) { animator.SetBool(parameters::kShow, lesson.ActiveSelf()); });
+}
+
+// A hand over a spot and a dotted line to it, both under the bool "Show".
+Animator& AddPointer(Object& player, Vec3 spot, float height) {
+  Object& root = player.world().Create("Pointer", Flat(spot));
+  auto& line = root.Add<LineRenderer>();
+  line.style = LineRenderer::Style::Dots;
+  line.color = theme::kGold;
+  line.width = 0.36f;
+  auto& path = root.Add<ShowSteal>();
+  path.player = player;
+  path.target = root;
+
+  Object& hand = AddPointingHand(AddWorldCanvas(root, "Canvas", kUp * height), "Hand", {});
+  return AddShow(hand).AddSwitch(std::string(parameters::kShow), 0.1f, [&line](Object&, float t) { line.SetEnabled(t > 0); });
+}
+
+void AddPointers(LevelManager& heist) {
+  Object& player = *heist.player;
+  for (const Ref<Object>& painting : heist.tutorialPaintings) {
+    heist.hands.emplace_back(AddPointer(player, painting->Position() - kForward, 0.6f));
+  }
+  heist.hands.emplace_back(AddPointer(player, heist.steal->Position(), 0));
+  Vec3 sum{0};
+  for (const Ref<Object>& enemy : heist.tutorialEnemies) sum += enemy->Position();
+  heist.hands.emplace_back(AddPointer(player, sum / static_cast<float>(heist.tutorialEnemies.size()), 0.6f));
+}
+
+void RequireLessonProps(const MapFile& file) {
+  using Kind = MapValuable::Kind;
+  const std::vector<MapValuable>& valuables = file.valuables;
+  size_t enemies = 0;
+  for (const MapEnemyGroup& group : file.enemies) enemies += group.members.size();
+  const bool fits = valuables.size() == 3 && valuables[0].kind == Kind::Painting &&
+                    valuables[1].kind == Kind::Painting && valuables[2].kind == Kind::Loot;
+  if (fits && enemies >= 4 && file.guides) return;
+  throw DataError(std::string(kLevelFile) +
+                  ": top level: the tutorial needs two paintings and then one heap of loot, four enemies, and guides");
+}
+
+void AddLevel(LevelManager& heist) {
+  World& world = heist.world();
+  const MapFile file = LoadMap(kLevelFile);
+  RequireLessonProps(file);
+  const MapLayout map(BuildMap(world, file));
+  heist.PlaceOnMap(map);
+  heist.navmesh->bakeOnStart = heist.companionsNavmesh->bakeOnStart = true;
+
+  for (auto* price : map.Valuables().FindAllBelow<ValuablesPrice>()) price->CalcPrice();
+  heist.tutorialPaintings = {map.Valuables().Child(0), map.Valuables().Child(1)};
+  Object& enemies = world.GetByTag(tags::kLevelEnemies).Child(0);
+  enemies.SetActive(true);
+  for (auto* enemy : enemies.FindAllBelow<EnemyMovement>()) heist.tutorialEnemies.emplace_back(enemy->object());
+
+  // The first barrier shuts the back room, and the second closes the front door behind the player.
+  heist.tutorialBarrier = map.Guides()->Child(2);
+  heist.tutorialBarrier->SetActive(true);
+  map.Guides()->Child(3).tag = tags::kCloseBehind;
+  map.Guides()->Child(3).SetActive(true);
+}
+
+}  // namespace
+
+void AddTutorial(LevelManager& heist) {
+  AddLevel(heist);
+  AddPointers(heist);
+  heist.player->Get<PlayerHealth>().maxHealth = kPlayerHealth;
+  heist.progressBarAnim->SetBool(parameters::kShow, false);
+
+  Object& screen = AddScreen(heist.world(), "Tutorial", order::kPanels);
+  heist.imagesStolenText = AddChip(screen, "Stolen Count", At(anchor::kTopLeft, 190, -90, 320, 90), "diamond", theme::kGold);
+  for (const Lesson& lesson : kLessons) heist.tutorialPanels.emplace_back(AddLesson(screen, lesson));
+  AddDragDemonstration(screen, *heist.tutorialPanels.front());
+  heist.tutorialScreen = screen;
+  screen.SetActive(false);
+}
+
+}  // namespace lf
