@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/culture.h"
+#include "playtest/autopilot.h"
 #include "playtest/look.h"
 #include "playtest/session.h"
 
@@ -103,6 +104,8 @@ void CarryOut(Session& session, Words words, Json& answer) {
     session.PressKey(KeyNamed(words.Text()));
   } else if (command == "type") {
     session.Type(words.Text());
+  } else if (command == "autoplay") {
+    Autopilot(session).Play(words.Seconds());
   } else if (command == "videos") {
     session.game.publisher.videosAvailable = words.Switch();
   } else if (command == "network") {

@@ -1,0 +1,125 @@
+#include "frame/alarm_clock.h"
+#include "frame/boost_timer.h"
+#include "frame/calc_utils.h"
+#include "frame/camera_shake.h"
+#include "frame/keys.h"
+#include "frame/math_helpers.h"
+#include "frame/object_pool.h"
+#include "platform/culture.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+using testing::StartsWith;
+
+TEST(FormatNumber, CutsToTwoDecimalsOfItsUnit) {
+  EXPECT_EQ(CalcUtils::FormatNumber(0.999), "0<color=green>Y</color>");
+  EXPECT_EQ(CalcUtils::FormatNumber(-5), "0<color=green>Y</color>");
+  EXPECT_EQ(CalcUtils::FormatNumber(9999.9), "9999<color=green> Y</color>");
+  const struct {
+    double value;
+    std::string number, unit;
+  } cases[] = {{10'000, "10", "K"},      {10'200, "10.2", "K"}, {12'345, "12.34", "K"}, {999'999, "999.99", "K"},
+               {1'999'999, "1.99", "M"}, {1e9, "1", "B"},       {1e15, "1", "aa"},      {2.3e24, "2.3", "ad"},
+               {1e93, "1", "ba"}};
+  for (const auto& [value, number, unit] : cases) {
+    EXPECT_EQ(CalcUtils::FormatNumber(value), number + "<color=yellow>" + unit + "</color><color=green> Y</color>");
+  }
+  for (int hundreds = 100; hundreds < 1000; ++hundreds) {
+    ASSERT_THAT(CalcUtils::FormatNumber(hundreds * 100), StartsWith(fmt::format("{:g}<", hundreds / 10.0)));
+  }
+  const CultureScope comma({.decimalSeparator = ','});
+  EXPECT_THAT(CalcUtils::FormatNumber(12'345), StartsWith("12,34<"));
+}
+
+TEST(ClockText, RoundsHalvesToEvenBeforeItSplits) {
+  EXPECT_EQ(ClockText(115), "01:55<color=#F64A5F>s</color>");
+  EXPECT_THAT(ClockText(59.6f), StartsWith("01:00"));
+  EXPECT_THAT(ClockText(9.5f), StartsWith("00:10"));
+  EXPECT_THAT(ClockText(8.5f), StartsWith("00:08"));
+}
+
+TEST(QuaternionSmoothing, TakesTheShorterWayAndSettles) {
+  Quat rotation = FromYaw(350);
+  Vec4 deriv{0};
+  for (int frame = 0; frame < 90; ++frame) {
+    rotation = QuaternionUtil::SmoothDamp(rotation, FromYaw(10), deriv, 0.15f, kFixedStep);
+    ASSERT_LE(AngleBetween(rotation * kForward, kForward), 10.01f);
+  }
+  EXPECT_LT(AngleBetween(rotation * kForward, FromYaw(10) * kForward), 0.05f);
+}
+
+TEST(Shuffle, MovesEveryElement) {
+  Random random(3);
+  std::vector<int> list{0, 1, 2, 3, 4, 5};
+  Helpers::Shuffle(list, random);
+  for (int i = 0; i < 6; ++i) EXPECT_NE(list[i], i);
+  EXPECT_THAT(list, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+using FrameTest = EngineTest;
+
+struct Pooled : Component, IPoolable {
+  void onExitPool() override { heard += "out "; }
+  void onEnterPool() override { heard += "in "; }
+  std::string heard;
+};
+
+TEST_F(FrameTest, PoolGrowsByOneAndHandsOutTheOldestFirst) {
+  auto& pool = world.Create("Pool").Add<GenericObjectPool<Pooled>>();
+  pool.poolTemplate = [](World& w) -> Object& { return w.Create("Copy").Add<Pooled>().object(); };
+  pool.numOfObjectsAtStart = 1;
+  Step();
+  Pooled& first = GenericObjectPool<Pooled>::instance()->Get();
+  Pooled& second = pool.Get();
+  EXPECT_EQ(second.heard, "in out ");
+  pool.ReturnToPool(second);
+  pool.ReturnToPool(first);
+  EXPECT_EQ(&pool.Get(), &second);
+  EXPECT_TRUE(second.object().Active());
+  EXPECT_FALSE(first.object().Active());
+  EXPECT_EQ(pool.object().ChildCount(), 2);
+}
+
+TEST_F(FrameTest, BoostRunsForFiveMinutesAndAnUnreadableStampIsEmptied) {
+  const TextKey key = keys::kBetterWeaponTimer;
+  const BoostTimer boost = BoostTimer::Start(world, key);
+  platform.clock.Advance(300);
+  EXPECT_TRUE(BoostTimer::Resume(world, key));
+  platform.clock.Advance(0.5);
+  EXPECT_FALSE(boost.Expired(world));
+  EXPECT_FALSE(BoostTimer::Resume(world, key));
+  EXPECT_EQ(prefs.Get(key), "");
+  platform.clock.Advance(-1000);
+  EXPECT_EQ(boost.ShareLeft(world), 1);
+
+  prefs.Set(key, "yesterday");
+  EXPECT_FALSE(BoostTimer::Resume(world, key));
+  EXPECT_EQ(prefs.Get(key), "");
+}
+
+TEST_F(FrameTest, ShakesEndAtZeroAndOneCutShortDoesNotBlockTheNext) {
+  Object& camera = world.Create("Camera");
+  auto& noise = camera.Add<CameraNoise>();
+  auto& shake = camera.Add<VirtualCameraShake>();
+  Step();
+  shake.ShakeCamera(1, 0.3f);
+  Run(0.25f);
+  EXPECT_EQ(noise.amplitudeGain, 1);
+  Run(0.1f);
+  EXPECT_EQ(noise.amplitudeGain, 0);
+
+  CameraShake::NoiseStage = noise;
+  shake.StartSequence(CameraShake::shakeCamera()).Stop();
+  Step();
+  shake.StartSequence(CameraShake::shakeCamera());
+  EXPECT_FALSE(shake.StartSequence(CameraShake::shakeCamera()).Running());
+  Run(0.2f);
+  EXPECT_THAT(noise.amplitudeGain, testing::AllOf(testing::Gt(0), testing::Lt(2.5f)));
+  Run(0.2f);
+  EXPECT_EQ(noise.amplitudeGain, 0);
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,82 @@
+#include "actors/body/strafe_blend.h"
+#include "actors/loot/valuables_price.h"
+#include "frame/keys.h"
+#include "heist/level_data.h"
+#include "heist/zone_data.h"
+#include "platform/culture.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(WaveTable, WhatAHeistCouldNotRunIsRefusedWithItsPlace) {
+  const std::string good = R"({"waves": [[{"regular": 1}]]})";
+  const struct {
+    std::string lastStep, message;
+  } cases[] = {
+      {R"({"waves": []})", "waves.json: steps[2].waves: must not be empty"},
+      {R"({"waves": [[{"big": 0}]]})", "steps[2].waves[0]: a wave without enemies"},
+      {R"({"waves": [[{"regular": -1}]]})", "steps[2].waves[0][0].regular: must be from 0 to 50"},
+      {R"({"waves": [[{"regulars": 1}]]})", "unknown key \"regulars\""},
+      {R"({"waves": )", "waves.json: parse error at line 1"},
+  };
+  for (const auto& bad : cases) {
+    const std::string text = R"({"steps": [)" + good + "," + good + "," + bad.lastStep + "]}";
+    EXPECT_THAT([&] { ReadLevelData(DataNode::Parse(text, "waves.json")); },
+                testing::ThrowsMessage<DataError>(HasSubstr(bad.message)));
+  }
+}
+
+TEST(ZoneData, IsFixedAtAMapsFirstAttemptUnlessItsRecordIsUnsound) {
+  Preferences prefs;
+  EXPECT_NEAR(ZoneData::LoadOrStart(prefs).DPS, 2.396, 0.001);
+  const std::string record = prefs.Get(keys::kStartZoneData);
+  prefs.Set(keys::kDamageFake, 10);
+  EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 0.575f);
+
+  for (const char* unsound : {"1;1;1;2;1;1", "x;1;1;2;1;1", "0;1;1;2;1", "0;1;0;2;1;1", "0;1;1;2;nan;1", "0;1x;1;2;1;1"}) {
+    prefs.Set(keys::kStartZoneData, unsound);
+    EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 1.25f) << unsound;
+  }
+  prefs.Set(keys::kStartZoneData, record);
+  const CultureScope comma({.decimalSeparator = ','});
+  EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 1.25f);
+  EXPECT_THAT(prefs.Get(keys::kStartZoneData), testing::StartsWith("0;1,25;0,48;2;"));
+}
+
+TEST(Pricing, ScalesToTheLastTakeAndRoundsHalvesToEvenHundreds) {
+  using Grade = GameController::ValuablesPrice;
+  World world(1);
+  Object& group = world.Create("Valuables");
+  for (const Grade grade : {Grade::lowMedium, Grade::medium, Grade::mediumLoot, Grade::high}) {
+    group.AddChild("Valuable").Add<ValuablesPrice>().price = grade;
+  }
+  const auto worths = [&] {
+    std::vector<double> all;
+    for (const auto* price : group.FindAllBelow<ValuablesPrice>()) all.push_back(price->worth);
+    return all;
+  };
+  EXPECT_EQ(PriceValuables(group, 1000, 2.5), 2500);
+  EXPECT_THAT(worths(), testing::ElementsAre(400, 600, 200, 1200));
+  EXPECT_EQ(PriceValuables(group, 0, 2.5), 2000);
+  EXPECT_THAT(worths(), testing::ElementsAre(300, 500, 200, 1000));
+}
+
+TEST(StrafeBlend, WeighsEachValueByItsOwnAxisOfTravel) {
+  const Vec3 diagonal = Normalized({1, 0, 1});
+  const struct {
+    Vec3 travel, facing;
+    float side, forward;
+  } cases[] = {{kRight, kForward, 1, 0}, {diagonal, kForward, 0.5f, 0.5f}, {kForward, diagonal, 0, 0.707f}, {kForward, kRight, 0, 0}};
+  for (const auto& [travel, facing, side, forward] : cases) {
+    StrafeBlend blend;
+    blend.Strafe(travel, facing, 10);
+    EXPECT_NEAR(blend.side, side, 0.001);
+    EXPECT_NEAR(blend.forward, forward, 0.001);
+  }
+}
+
+}  // namespace
+}  // namespace lf
