@@ -1,0 +1,134 @@
+#include "actors/crew/companion_health.h"
+#include "actors/enemies/enemy_health.h"
+#include "actors/enemies/enemy_movement.h"
+#include "actors/enemies/enemy_spawner.h"
+#include "actors/loot/painting.h"
+#include "actors/player/player_health.h"
+#include "actors/weapons/player_shooting.h"
+#include "actors/weapons/tracer.h"
+#include "content/prefabs/people.h"
+#include "frame/global_events.h"
+#include "frame/tags.h"
+#include "support/heist_test.h"
+
+namespace lf {
+namespace {
+
+class ActorsTest : public HeistTest {
+ protected:
+  CompanionMovement& Helper(size_t index) { return crew().companions.at(index)->Get<CompanionMovement>(); }
+  Vec3 PlayerPosition() { return heist().player->Position(); }
+};
+
+TEST_F(ActorsTest, MeleeIsIgnoredForAWhileAfterAHitButBulletsAreNot) {
+  StartMap(1, 1);
+  const auto& health = heist().player->Get<PlayerHealth>();
+  const auto lost = [&] { return health.maxHealth - health.health; };
+  heist().player->Send(kTakeDamageMessage);
+  session->Wait(1.4f);
+  heist().player->Send(kTakeDamageMessage);
+  heist().playerController->TakeDamageBullet(0.25f);
+  EXPECT_NEAR(lost(), 1.25, 1e-3);
+  session->Wait(0.2f);
+  heist().player->Send(kTakeDamageMessage);
+  EXPECT_NEAR(lost(), 2.25, 1e-3);
+}
+
+TEST_F(ActorsTest, GuardStrikesOnceInACycleAndOnlyWithinReach) {
+  StartMap(1, 0);
+  GlobalEvents::onGameEnd.Raise();
+  const auto& health = heist().player->Get<PlayerHealth>();
+  Object& guard = world().Instantiate(MakeGuard, PlayerPosition() + kForward * 1.5f);
+  guard.Get<EnemyMovement>().Activate();
+  session->Wait(0.5f);
+  EXPECT_EQ(health.health, health.maxHealth);
+  session->Wait(1.6f);
+  EXPECT_NEAR(health.maxHealth - health.health, 1, 1e-3);
+
+  heist().player->SetPosition(guard.Position() - kForward * 2.3f);
+  session->Wait(1.5f);
+  EXPECT_NEAR(health.maxHealth - health.health, 1, 1e-3);
+}
+
+TEST_F(ActorsTest, OrderGoesToTheNearestLivingHelperWhoEvenFinishesItDead) {
+  StartMap(1, 3);
+  Object& painting = world().Find<Painting>()->object();
+  painting.Get<Painting>().picked = true;
+  CompanionMovement& dead = Helper(0);
+  CompanionMovement& near = Helper(2);
+  dead.object().SetPosition(painting.Position() - kForward * 1.5f);
+  near.object().SetPosition(painting.Position() - kForward * 3.0f);
+  dead.object().Get<CompanionHealth>().TakeDamageBullet(10);
+  crew().FindClosest(painting);
+  EXPECT_FALSE(dead.pickPainting);
+  ASSERT_TRUE(session->WaitUntil([&] { return near.carryingPainting; }, 10));
+
+  near.exporting = true;
+  session->Step();
+  near.object().Get<CompanionHealth>().TakeDamageBullet(10);
+  EXPECT_TRUE(session->WaitUntil([&] { return heist().imagesStolen == 1; }, 20));
+  session->Wait(0.1f);
+  EXPECT_EQ(crew().HelperCount(), 1);
+  EXPECT_EQ(heist().destroyedPaintings, 0);
+}
+
+TEST_F(ActorsTest, SpecialHelperFinishesItsOrderBeforeItsTimeRunsOut) {
+  BoostTimer::Start(world(), keys::kSpecialHelperTime);
+  StartMap(1, 0);
+  const Ref<CompanionMovement> helper = Helper(0);
+  helper->object().Get<CompanionHealth>().TakeDamageBullet(10);
+  crew().FindClosest(world().Find<Painting>()->object());
+  game().platform.clock.Advance(400);
+  ASSERT_TRUE(session->WaitUntil([&] { return helper->carryingPainting; }, 15));
+  helper->exporting = true;
+  EXPECT_TRUE(session->WaitUntil([&] { return helper->dead; }, 20));
+  EXPECT_EQ(heist().imagesStolen, 1);
+  EXPECT_EQ(prefs().Get(keys::kSpecialHelperTime), "");
+}
+
+TEST_F(ActorsTest, FinalBattleGrowsWithTheCrew) {
+  const struct {
+    int map, helpers, enemies;
+  } cases[] = {{1, 2, 7}, {2, 2, 12}, {1, 5, 13}, {2, 10, 36}};
+  for (const auto& [map, helpers, enemies] : cases) {
+    StartMap(map, helpers);
+    heist().enemySpawner->SpawnFinalEnemies();
+    EXPECT_EQ(heist().finalEnemyCount, enemies);
+  }
+}
+
+TEST_F(ActorsTest, FinalEnemyWeakensWithEachHelperThatDies) {
+  StartMap(1, 5);
+  heist().enemySpawner->SpawnFinalEnemies();
+  session->Step();
+  EnemyHealth& enemy = *world().FindAll<EnemyHealth>().back();
+  EXPECT_NEAR(enemy.maxHealth, 10 * 2 * 0.575 / 0.48, 0.01);
+  enemy.health = enemy.maxHealth / 2;
+  Helper(4).object().Get<CompanionHealth>().TakeDamageBullet(10);
+  EXPECT_NEAR(enemy.health, 6.9333 * 0.575 / 0.48, 0.01);
+}
+
+TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
+  BoostTimer::Start(world(), keys::kBetterWeaponTimer);
+  StartMap(1, 1);
+  const PlayerShooting& gun = *PlayerShooting::instance;
+  EXPECT_FLOAT_EQ(gun.fireRate, 0.23f);
+  EXPECT_FLOAT_EQ(gun.damage, 24);
+  GlobalEvents::changeWeapon.Raise();
+  EXPECT_TRUE(gun.m249->ActiveSelf());
+}
+
+TEST_F(ActorsTest, TracerWhoseTargetIsGoneReturnsToItsPool) {
+  StartMap(1, 1);
+  Object& target = world().Create("Target", {0, 0, 900});
+  Bullet& tracer = BulletPool::instance()->Get();
+  tracer.Init({}, target);
+  session->Wait(0.1f);
+  EXPECT_TRUE(tracer.object().Active());
+  target.Destroy();
+  session->Wait(0.1f);
+  EXPECT_FALSE(tracer.object().Active());
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,176 @@
+#include <climits>
+
+#include "actors/crew/companion_health.h"
+#include "actors/enemies/enemy_movement.h"
+#include "actors/enemies/enemy_spawner.h"
+#include "actors/loot/loot.h"
+#include "actors/loot/statue.h"
+#include "actors/player/player_health.h"
+#include "actors/weapons/tracer.h"
+#include "support/heist_test.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(HeistTest, StealingEverythingAndWinningTheFinalBattleCompletesTheMap) {
+  prefs().Set(keys::kFireRate, 4);
+  prefs().Set(keys::kLevel, 2);
+  StartMap(17, 8, 30);
+  const size_t tracers = BulletPool::instance()->object().Children().size();
+  int mostCarriers = 0;
+  session->afterFrame = [&] {
+    for (const Statue* statue : world().FindAll<Statue>()) {
+      if (statue->movement->exporting) mostCarriers = std::max(mostCarriers, statue->companionAmount);
+    }
+  };
+  ASSERT_TRUE(PlayUntil([&] { return heist().finalBattle; }, 480));
+  EXPECT_EQ(session->LabelText("Timer"), "00:00");
+  EXPECT_GE(mostCarriers, 2);
+  ASSERT_TRUE(PlayUntil([&] { return heist().levelCompleted; }));
+  EXPECT_EQ(BulletPool::instance()->object().Children().size(), tracers);
+
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
+  EXPECT_EQ(saves().Get(keys::kStartingMoney), crew().moneyExported);
+  const std::pair<IntKey, int> expected[] = {{keys::kMap, 1},        {keys::kMapFake, 18},     {keys::kAttempt, 0},
+                                             {keys::kLevel, 0},      {keys::kAlarm, 1},        {keys::kFireRate, 1},
+                                             {keys::kGunUpgrade, 1}, {keys::kAlarmUpgrade, 1}, {keys::kDamageFake, 100}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(prefs().Get(key), value) << key.name;
+  EXPECT_EQ(prefs().Get(keys::kStartZoneData), "");
+  EXPECT_EQ(Calls("gameStarted").at(0)["level"], "Level 018 - Attempt 002");
+  EXPECT_EQ(Calls("customEvent").at(0)["name"], "ZoneComplete_17");
+  EXPECT_EQ(Calls("gameFinished").at(0)["gameEndReason"], 0);
+
+  session->Wait(2);
+  EXPECT_EQ(session->LabelText("Survivors"), fmt::format("{} 帮手幸存", prefs().Get(keys::kHelpers)));
+  Press("Continue");
+  EXPECT_TRUE(ReachesHideout());
+  EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelComplete"));
+}
+
+TEST_F(HeistTest, EscapeAfterTheAlarmKeepsTheTakeAndOffersToDoubleIt) {
+  StartMap(3, 1);
+  ASSERT_TRUE(PlayUntil([&] { return heist().escaped; }));
+  const double take = crew().moneyExported;
+  ASSERT_GT(take, 0);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + take);
+  EXPECT_EQ(prefs().Get(keys::kMap), 3);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 1);
+  const nlohmann::json finish = Calls("gameFinished").at(0);
+  EXPECT_EQ(finish["gameEndReason"], 1);
+  EXPECT_EQ(finish["objectivesLeft"], heist().paintingCount - heist().imagesStolen);
+
+  Press("Double Money");
+  Press("CloseVideo");
+  session->Wait(1);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + take);
+  Press("Double Money");
+  EXPECT_TRUE(ReachesHideout());
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + 2 * take);
+  EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelWin"));
+  EXPECT_THAT(Placements("rewardedVideo"), ElementsAre("DoubleMoneyWinScreen", "DoubleMoneyWinScreen"));
+}
+
+TEST_F(HeistTest, LostPaintingRaisesTheAlarmWithTheLastDelivery) {
+  StartMap(1, 5, 30);
+  const auto carrier = [&]() -> CompanionMovement* {
+    for (CompanionMovement* helper : world().FindAll<CompanionMovement>()) {
+      if (helper->carryingPainting && !helper->exporting) return helper;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return carrier() != nullptr; }));
+  carrier()->object().Get<CompanionHealth>().TakeDamageBullet(10);
+  ASSERT_TRUE(PlayUntil([&] { return heist().escaped; }));
+  EXPECT_EQ(heist().destroyedPaintings, 1);
+  EXPECT_FALSE(heist().finalBattle);
+  EXPECT_EQ(Calls("gameFinished").at(0)["objectivesLeft"], 1);
+  EXPECT_EQ(prefs().Get(keys::kHelpers), 4);
+  EXPECT_EQ(prefs().Get(keys::kMapFake), 1);
+}
+
+TEST_F(HeistTest, DeathPaysWhatWasDeliveredWhenTheOfferRunsOut) {
+  prefs().Set(keys::kLevel, 2);
+  StartMap(1, 2);
+  ASSERT_TRUE(PlayUntil([&] { return crew().moneyExported > 0; }));
+  KillPlayer();
+  // Dead, but still in the crew's lists until a revive that never comes.
+  crew().LivingHelpers().at(0)->Get<CompanionHealth>().TakeDamageBullet(10);
+  session->Wait(3.8f);
+  EXPECT_TRUE(session->CanPress("Revive"));
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore);
+  session->Wait(0.3f);
+
+  const double take = crew().moneyExported;
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + take);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 1);
+  EXPECT_EQ(prefs().Get(keys::kHelpers), 1);
+  EXPECT_EQ(prefs().Get(keys::kHealthUpgrade), 1);
+  EXPECT_EQ(Calls("gameFinished").at(0)["gameEndReason"], 2);
+  Press("Double Money");
+  EXPECT_TRUE(ReachesHideout());
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + 2 * take);
+  EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelFailed"));
+}
+
+struct CutWaveTest : HeistTest, testing::WithParamInterface<int> {};
+
+// The parameter is how many enemies are out when the player dies.
+TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
+  prefs().Set(keys::kLevel, 4);
+  StartMap(1, 2, 5);
+  session->Wait(5);
+  const size_t placed = world().FindAll<EnemyMovement>().size();
+  session->WaitUntil([&] { return world().FindAll<EnemyMovement>().size() >= placed + GetParam(); }, 20);
+  KillPlayer();
+  const float clock = heist().timer;
+  Press("Revive");
+  ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
+  const auto& health = heist().player->Get<PlayerHealth>();
+  EXPECT_EQ(health.health, health.maxHealth);
+  EXPECT_NEAR(heist().timer, clock + 10, 0.1);
+
+  EXPECT_TRUE(session->WaitUntil([&] { return session->LabelText("Wave Completed").has_value(); }, 20));
+  EXPECT_TRUE(session->WaitUntil([&] { return heist().enemySpawner->enemiesKilled > 2; }, 40));
+  EXPECT_LT(heist().timer, clock);
+  EXPECT_THAT(Calls("gameFinished"), IsEmpty());
+
+  KillPlayer();
+  session->Wait(0.3f);
+  EXPECT_FALSE(session->CanPress("Revive"));
+  EXPECT_EQ(Calls("gameFinished").size(), 1u);
+}
+INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(0, 2));
+
+TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
+  StartMap(1, 1);
+  session->Wait(3);
+  for (const Ref<Object>& helper : crew().LivingHelpers()) helper->Get<CompanionHealth>().TakeDamageBullet(10);
+  Press("Escape");
+  const float clock = heist().timer;
+  heist().player->SetPosition(Flat(world().Find<Loot>()->object().Position()) + kUp);
+  heist().StoleImage();
+  crew().ExportMoney(500, "late delivery");
+  session->Wait(5);
+  EXPECT_EQ(crew().moneyExported, 0);
+  EXPECT_EQ(heist().timer, clock);
+  EXPECT_EQ(session->LabelText("Collected"), fmt::format("0/{}", heist().paintingCount));
+  EXPECT_EQ(world().GetByName("Cover").LocalScale().x, -1);
+  EXPECT_FALSE(session->CanPress("Double Money"));
+}
+
+TEST_F(HeistTest, NoSavedNumberIndexesOutsideAList) {
+  for (const int number : {INT_MIN, -1, 18, INT_MAX}) {
+    prefs().Set(keys::kTutorial, 1);
+    for (const IntKey& key : {keys::kMap, keys::kMapFake, keys::kLevel, keys::kAttempt}) prefs().Set(key, number);
+    Start(SceneId::Heist);
+    heist().Escape();
+    Press("Continue");
+    EXPECT_TRUE(ReachesHideout()) << number;
+  }
+}
+
+}  // namespace
+}  // namespace lf

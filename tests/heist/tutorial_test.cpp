@@ -1,0 +1,57 @@
+#include "actors/loot/export.h"
+#include "support/heist_test.h"
+
+namespace lf {
+namespace {
+
+TEST_F(HeistTest, TutorialTeachesEachStepInTurnAndPaysForTheFirstHelper) {
+  saves().Set(keys::kMoney, 70);
+  Start(SceneId::Hideout);
+  session->Step();
+  ASSERT_EQ(ActiveScene(), SceneId::Tutorial);
+  std::vector<int> steps{heist().tutorialIndex};
+  session->afterFrame = [&] {
+    const LevelManager* running = LevelManager::In(world());
+    if (running && running->tutorialIndex != steps.back()) steps.push_back(running->tutorialIndex);
+  };
+  ASSERT_TRUE(PlayUntil([&] { return ActiveScene() == SceneId::Hideout; }, 120));
+  EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(saves().Get(keys::kMoney), 500);
+  EXPECT_EQ(Calls("gameFinished").at(0)["level"], "Tutorial");
+}
+
+TEST_F(HeistTest, QuittingBeforeTheTutorialsEscapeLosesNothing) {
+  Start(SceneId::Tutorial);
+  ASSERT_TRUE(PlayUntil([&] { return prefs().Get(keys::kTutorial) == 1; }, 120));
+  ASSERT_FALSE(heist().escaped);
+  Restart(SceneId::Hideout);
+  EXPECT_EQ(saves().Get(keys::kMoney), 500);
+  EXPECT_NE(prefs().Get(keys::kCompanionsUpgrade), 0);
+}
+
+TEST_F(HeistTest, DyingInTheTutorialOffersNoReviveAndStartsItOver) {
+  Start(SceneId::Tutorial);
+  KillPlayer();
+  session->Wait(0.4f);
+  EXPECT_FALSE(session->CanPress("Revive"));
+  Press("Continue");
+  session->Wait(0.1f);
+  EXPECT_EQ(ActiveScene(), SceneId::Tutorial);
+  EXPECT_FALSE(heist().escaped);
+}
+
+TEST_F(HeistTest, FirstMapsGuideHoldsDeliveriesUntilTwoPaintingsAreGrabbed) {
+  prefs().Set(keys::kTutorial, 1);
+  prefs().Set(keys::kHelpers, 2);
+  Start(SceneId::Heist);
+  ASSERT_TRUE(PlayUntil([&] { return crew().companions.size() == 1; }, 30));
+  const Vec3 zone = heist().steal->Position();
+  session->Walk(zone.x, zone.z);
+  session->Wait(5);
+  EXPECT_TRUE(crew().exportScript->CheckExport());
+  EXPECT_TRUE(PlayUntil([&] { return crew().depositedImage; }, 30));
+  EXPECT_FALSE(heist().GuideHoldsDeliveries());
+}
+
+}  // namespace
+}  // namespace lf
