@@ -1,5 +1,6 @@
 #include "playtest/autopilot.h"
 
+#include "hideout/hideout_manager.h"
 #include "playtest/heist_pilot.h"
 #include "playtest/session.h"
 
@@ -14,20 +15,21 @@ bool Autopilot::Play(float seconds) {
   return scenes.LoadCount() != load;
 }
 
-bool Autopilot::Try(const char* button) {
-  if (!session.CanPress(button)) return false;
-  session.Press(button);
-  return true;
-}
-
 void Autopilot::Step() {
   if (AnswerSystemScreens()) return;
   if (LevelManager* heist = LevelManager::In(session.world)) return StepHeist(*heist);
+  if (session.world.Find<HideoutManager>()) return StepHideout();
   session.Step();
 }
 
+void Autopilot::StepHideout() {
+  const int load = session.game.engine.scenes.LoadCount();
+  if (std::exchange(hideoutLoad, load) != load) hideout.emplace(session, shop, watchVideos);
+  hideout->Step();
+}
+
 bool Autopilot::AnswerSystemScreens() {
-  if (Try("ClosePrivacy") || Try("CloseDebug")) return true;
+  if (session.TryPress("ClosePrivacy") || session.TryPress("CloseDebug")) return true;
   if (!session.CanPress("CloseVideo")) return false;
   session.Lift();
   session.Step();
@@ -36,8 +38,8 @@ bool Autopilot::AnswerSystemScreens() {
 
 void Autopilot::StepHeist(LevelManager& heist) {
   const bool videos = watchVideos && session.game.publisher.RewardedVideoAvailable();
-  if (videos && (Try("Revive") || Try("Double Money"))) return;
-  if (Try("Give Up") || Try("Continue")) return;
+  if (videos && (session.TryPress("Revive") || session.TryPress("Double Money"))) return;
+  if (session.TryPress("Give Up") || session.TryPress("Continue")) return;
   HeistPilot pilot(session, heist);
   if (!heist.escaped && session.CanPress("Escape") && pilot.ReadyToEscape()) return session.Press("Escape");
   pilot.Step();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "playtest/hideout_pilot.h"
+
 namespace lf {
 
 class LevelManager;
 class Session;
 
-/// Plays the whole game through the finger alone. It keeps no plan from one step to the next, so it
-/// can take over in any state.
+/// Plays the whole game through the finger alone. It makes no plans, so it can take over at any moment.
 class Autopilot {
  public:
   /// Takes the offers of rewarded videos that are worth having.
@@ -22,12 +25,14 @@ class Autopilot {
   void Step();
 
  private:
-  /// Presses the button if it can be pressed.
-  bool Try(const char* button);
   bool AnswerSystemScreens();
   void StepHeist(LevelManager& heist);
+  void StepHideout();
 
   Session& session;
+  /// For this visit, and the scene load that began it.
+  std::optional<HideoutPilot> hideout;
+  int hideoutLoad = -1;
 };
 
 }  // namespace lf

@@ -140,7 +140,7 @@ std::optional<Vec3> HeistPilot::Dodge() const {
     const auto spot = heist->navmesh->NearestPoint(Here() + way * kDodgeLength, kReachMargin);
     if (!spot || WalkLength(*spot) > kDodgeLength * 1.3f) continue;
     float room = kInfinity;
-    for (const Vec3 threat : threats) room = std::min(room, HorizontalDistance(threat, *spot));
+    for (const Vec3& threat : threats) room = std::min(room, HorizontalDistance(threat, *spot));
     if (room <= mostRoom) continue;
     mostRoom = room;
     safest = spot;

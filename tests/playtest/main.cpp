@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "playtest/campaign.h"
 #include "playtest/drive.h"
 #include "playtest/session.h"
 
@@ -45,5 +46,13 @@ int main(int argc, char** argv) {
   app.add_subcommand("drive", "Reads one command a line, and answers each with a line of JSON")->callback([&] {
     play = [](Session& session) { Drive(session, std::cin, std::cout); };
   });
+
+  CampaignOptions campaign;
+  CLI::App& command = *app.add_subcommand("campaign", "The autopilot plays until more maps are completed");
+  command.add_option("--maps", campaign.maps, "How many")->required()->check(CLI::Range(1, 1000));
+  command.add_flag("--videos", campaign.videos, "It takes offers of rewarded videos");
+  command.add_flag("!--no-shopping", campaign.shop, "It buys nothing after its first helper");
+  command.add_option("--shots", campaign.shots, "A folder for pictures of each heist")->type_name("DIR");
+  command.callback([&] { play = [&](Session& session) { PlayCampaign(session, campaign, std::cout); }; });
   return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
 }

@@ -133,6 +133,12 @@ void Session::Press(std::string_view button) {
   Step();
 }
 
+bool Session::TryPress(std::string_view button) {
+  if (!CanPress(button)) return false;
+  Press(button);
+  return true;
+}
+
 void Session::PressKey(Key key) {
   game.platform.input.PressKey(key);
   Step();

@@ -59,6 +59,8 @@ class Session {
   bool CanPress(std::string_view button) const;
   /// Taps where it is drawn. Throws `PlayError` if it is hidden, covered or disabled.
   void Press(std::string_view button);
+  /// Presses it if it can be pressed, and tells whether it could.
+  bool TryPress(std::string_view button);
   void PressKey(Key key);
   void Type(std::string_view text);
 
