@@ -47,6 +47,11 @@ IntKey LevelKey(UpgradeType type) { return kLevelKeys.at(static_cast<size_t>(typ
 IntKey FakeLevelKey(UpgradeType type) { return kFakeLevelKeys.at(static_cast<size_t>(type)); }
 IntKey ShopKey(GeneralUpgradeType type) { return kShopKeys.at(static_cast<size_t>(type)); }
 
+ShopProgress ShopProgress::Saved(const Preferences& prefs, const SaveStore& saves) {
+  return {std::max(saves.Get(keys::kStartingMoney), 0.0), ReadCounter(prefs, keys::kAttempt),
+          ReadCounter(prefs, keys::kMapFake) + 1};
+}
+
 double ShopOffer::Price(int level, const ShopProgress& progress) const {
   const double bought = level - 1;
   const double money = progress.startingMoney;

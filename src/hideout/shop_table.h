@@ -23,6 +23,8 @@ struct ShopProgress {
   int attempts = 0;
   /// The number of the map being played, from 1.
   int mapFake = 1;
+
+  static ShopProgress Saved(const Preferences& prefs, const SaveStore& saves);
 };
 
 /// What a slot of a shop sells, and for how much.

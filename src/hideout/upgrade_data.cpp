@@ -63,8 +63,7 @@ void UpgradeData::OnStart() {
   cManager = CompanionsManager::In(world());
   hideoutManager = HideoutManager::In(world());
   anim = object().Get<Animator>();
-  progress = {std::max(saves().Get(keys::kStartingMoney), 0.0), ReadCounter(prefs(), keys::kAttempt),
-              ReadCounter(prefs(), keys::kMapFake) + 1};
+  progress = ShopProgress::Saved(prefs(), saves());
   for (Slot& slot : slots) {
     slot.level = ReadLevel(prefs(), LevelKey(slot.type));
     slot.levelFake = ReadLevel(prefs(), FakeLevelKey(slot.type));

@@ -84,7 +84,7 @@ void HideoutPilot::Step() {
 }
 
 bool HideoutPilot::CloseDialog() {
-  for (const char* button : {"RateLater", "CancelReset", "CloseSettings", "CloseStore", "PlayMission"}) {
+  for (const char* button : {"RateLater", "CancelReset", "CloseSettings", "CloseStore", "PlayMission", "MapSlot"}) {
     if (session.TryPress(button)) return true;
   }
   return false;
@@ -117,7 +117,7 @@ bool HideoutPilot::TakeBoost() {
 }
 
 void HideoutPilot::StartHeist() {
-  if (session.TryPress("Play")) return;
+  if (session.TryPress("Play") || session.TryPress("TownMap")) return;
   Enter(session.world.Find<PlayPosition>()->object().Position());
 }
 
