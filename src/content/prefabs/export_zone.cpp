@@ -30,7 +30,8 @@ void BuildMarking(MeshBuilder& b) {
       b.Tile({half.x - 0.09f, 0.05f, z * (half.y - 0.5f)}, {0.18f, 1}, kWhite);
     }
     for (const float z : {-0.75f, 0.05f, 0.85f}) {
-      b.Quad({0, 0.05f, z - 0.45f}, {0, 0.05f, z - 0.1f}, {0.95f, 0.05f, z + 0.5f}, {0.95f, 0.05f, z + 0.15f}, Rgb(0xD8FFE2));
+      b.Quad({0, 0.05f, z - 0.45f}, {0, 0.05f, z - 0.1f}, {0.95f, 0.05f, z + 0.5f}, {0.95f, 0.05f, z + 0.15f},
+             Rgb(0xD8FFE2));
     }
   });
 }
@@ -72,7 +73,8 @@ void PointAtLoot(Object& hint, const CompanionsManager& crew) {
   const int freeHelpers = crew.FreeHelperCount();
   const Object* nearest = LowestScoring(crew.levelManager->valuables, [&](const Object& object) {
     const auto* statue = object.Find<Statue>();
-    const bool takeable = object.Get<Valuable>().canBePicked && (!statue || statue->carryAmount <= freeHelpers);
+    const bool takeable =
+        object.Get<Valuable>().canBePicked && (!statue || statue->carryAmount <= freeHelpers);
     return takeable ? HorizontalDistance(object.Position(), hint.Position()) : kInfinity;
   });
   const Vec3 way = nearest ? Flat(nearest->Position() - hint.Position()) : Vec3(0);
@@ -91,7 +93,7 @@ Export& AddExportZone(World& world) {
   MeshRenderer& floor = AddModel(root, "Marking", marking);
   Object& canvas = AddWorldCanvas(root, "Signs", {0, 0, -kZoneSize.y / 2});
   zone.stealSign = AddSign(canvas, "Steal Sign", "DROP OFF", "truck", theme::kPanel);
-  zone.escapeSign = AddSign(canvas, "Escape Sign", "ESCAPE!", "run", theme::kGo);
+  zone.escapeSign = AddSign(canvas, "Escape Sign", "ALL IN", "check", theme::kPanel);
   zone.fightSign = AddSign(canvas, "Fight Sign", "FIGHT!", "sword", theme::kAlarm);
   zone.escapeSign->SetActive(false);
   zone.fightSign->SetActive(false);
@@ -116,7 +118,8 @@ void AddCrewHints(CompanionsManager& crew, Object& player, Object& zone) {
   crew.exportArrow = AddHint(player, "Export Arrow", green);
   crew.exportArrow->Add<ExportArrow>().target = zone;
   crew.guide = AddHint(player, "Guide", gold);
-  crew.guide->Add<Animator>().AddMotion([&crew](Animator& animator, float) { PointAtLoot(animator.object(), crew); });
+  crew.guide->Add<Animator>().AddMotion(
+      [&crew](Animator& animator, float) { PointAtLoot(animator.object(), crew); });
 }
 
 }  // namespace lf

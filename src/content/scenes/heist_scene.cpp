@@ -28,12 +28,14 @@ namespace lf {
 namespace {
 
 Animator& AddAlarmLight(Lighting& lighting) {
-  const Pose pulse = [](Object& object, float t) { object.Get<Lighting>().wash = 0.12f + 0.3f * std::sin(kPi * t); };
+  const Pose pulse = [](Object& object, float t) {
+    object.Get<Lighting>().wash = 0.12f + 0.3f * std::sin(kPi * t);
+  };
   return lighting.object().Add<Animator>().AddState("Rest", {}).AddState("Alarm", {1.1f, pulse, true});
 }
 
 ParticleSystem& AddConfetti(Object& player) {
-  using namespace palette;
+  using namespace paint;
   return player.AddChild("Confetti", {0, 9, -2})
       .Add<ParticleSystem>(ParticleStyle{
           .shape = ParticleShape::Confetti,

@@ -1,5 +1,6 @@
 #include "content/scenes/register_scenes.h"
 
+#include "content/scenes/heist_scene.h"
 #include "content/scenes/hideout_scene.h"
 #include "content/scenes/map_scene.h"
 #include "content/scenes/side_scenes.h"
@@ -9,6 +10,8 @@
 namespace lf {
 
 void RegisterScenes(Scenes& scenes) {
+  scenes.Register(SceneId::Heist, BuildHeistScene);
+  scenes.Register(SceneId::Tutorial, BuildHeistScene);
   RegisterMapScenes(scenes);
   scenes.Register(SceneId::Raft, BuildRaftScene);
   scenes.Register(SceneId::Dots, BuildDotsScene);

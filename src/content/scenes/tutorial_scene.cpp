@@ -28,18 +28,19 @@ struct Lesson {
 
 // In the order of `LevelManager::TutorialStep`.
 constexpr Lesson kLessons[] = {
-    {"cursor-move", "DRAG TO MOVE", "Hold a finger anywhere and slide it."},
+    {"cursor-move", "DRAG TO MOVE", "Touch anywhere and slide."},
     {"image", "TAKE THE PAINTING", "Stand in front of it. Your helper does the lifting."},
     {"truck", "LOAD THE TRUCK", "Stand in the green zone until the bar is full."},
     {"target", "GUARDS!", "Walk up to them. You shoot by yourself."},
     {"diamond", "TAKE THE REST", "Grab what is left and bring it to the green zone."},
-    {"run", "GET AWAY", "The alarm is ringing. Press ESCAPE!"},
+    {"run", "GET AWAY", "Press ESCAPE to go home."},
 };
 
 Object& AddLesson(Object& screen, const Lesson& lesson) {
   Object& panel = AddPanel(screen, "Lesson", At(anchor::kTop, 0, -290, 980, 250));
   AddBadge(panel, lesson.icon, At(anchor::kLeft, 125, 6, 170, 170), theme::kGold);
-  AddLabel(panel, "Lesson Title", At(100, 62, 700, 80), lesson.title, 62, theme::kGold).style.align = Align::Left;
+  AddLabel(panel, "Lesson Title", At(100, 62, 700, 80), lesson.title, 62, theme::kGold).style.align =
+      Align::Left;
   AddParagraph(panel, "Lesson Text", At(100, -36, 700, 110), lesson.text, 42).style.align = Align::Left;
   AddEntrance(panel);
   return panel;
@@ -68,8 +69,12 @@ Animator& AddPointer(Object& player, Vec3 spot, float height) {
   path.player = player;
   path.target = root;
 
-  Object& hand = AddPointingHand(AddWorldCanvas(root, "Canvas", kUp * height), "Hand", {});
-  return AddShow(hand).AddSwitch(std::string(parameters::kShow), 0.1f, [&line](Object&, float t) { line.SetEnabled(t > 0); });
+  Object& canvas = AddWorldCanvas(root, "Canvas", kUp * height);
+  // Small enough not to hide the thief who stands on the spot.
+  canvas.Get<Canvas>().unitSize *= 0.65f;
+  Object& hand = AddPointingHand(canvas, "Hand", {40, 0});
+  return AddShow(hand).AddSwitch(std::string(parameters::kShow), 0.1f,
+                                 [&line](Object&, float t) { line.SetEnabled(t > 0); });
 }
 
 void AddPointers(LevelManager& heist) {
@@ -89,10 +94,11 @@ void RequireLessonProps(const MapFile& file) {
   size_t enemies = 0;
   for (const MapEnemyGroup& group : file.enemies) enemies += group.members.size();
   const bool fits = valuables.size() == 3 && valuables[0].kind == Kind::Painting &&
-                    valuables[1].kind == Kind::Painting && valuables[2].kind == Kind::Loot;
+                    valuables[1].kind == Kind::Painting && valuables[2].kind == Kind::Cash;
   if (fits && enemies >= 4 && file.guides) return;
-  throw DataError(std::string(kLevelFile) +
-                  ": top level: the tutorial needs two paintings and then one heap of loot, four enemies, and guides");
+  throw DataError(
+      std::string(kLevelFile) +
+      ": top level: the tutorial needs two paintings and then one heap of cash, four enemies, and guides");
 }
 
 void AddLevel(LevelManager& heist) {
@@ -107,7 +113,8 @@ void AddLevel(LevelManager& heist) {
   heist.tutorialPaintings = {map.Valuables().Child(0), map.Valuables().Child(1)};
   Object& enemies = world.GetByTag(tags::kLevelEnemies).Child(0);
   enemies.SetActive(true);
-  for (auto* enemy : enemies.FindAllBelow<EnemyMovement>()) heist.tutorialEnemies.emplace_back(enemy->object());
+  for (auto* enemy : enemies.FindAllBelow<EnemyMovement>())
+    heist.tutorialEnemies.emplace_back(enemy->object());
 
   // The first barrier shuts the back room, and the second closes the front door behind the player.
   heist.tutorialBarrier = map.Guides()->Child(2);
@@ -125,7 +132,8 @@ void AddTutorial(LevelManager& heist) {
   heist.progressBarAnim->SetBool(parameters::kShow, false);
 
   Object& screen = AddScreen(heist.world(), "Tutorial", order::kPanels);
-  heist.imagesStolenText = AddChip(screen, "Stolen Count", At(anchor::kTopLeft, 190, -90, 320, 90), "diamond", theme::kGold);
+  heist.imagesStolenText =
+      AddChip(screen, "Stolen Count", At(anchor::kTopLeft, 190, -90, 320, 90), "diamond", theme::kGold);
   for (const Lesson& lesson : kLessons) heist.tutorialPanels.emplace_back(AddLesson(screen, lesson));
   AddDragDemonstration(screen, *heist.tutorialPanels.front());
   heist.tutorialScreen = screen;
