@@ -34,9 +34,10 @@ TEST_F(HeistTest, StealingEverythingAndWinningTheFinalBattleCompletesTheMap) {
 
   EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
   EXPECT_EQ(saves().Get(keys::kStartingMoney), crew().moneyExported);
-  const std::pair<IntKey, int> expected[] = {{keys::kMap, 1},        {keys::kMapFake, 18},     {keys::kAttempt, 0},
-                                             {keys::kLevel, 0},      {keys::kAlarm, 1},        {keys::kFireRate, 1},
-                                             {keys::kGunUpgrade, 1}, {keys::kAlarmUpgrade, 1}, {keys::kDamageFake, 100}};
+  const std::pair<IntKey, int> expected[] = {
+      {keys::kMap, 1},        {keys::kMapFake, 18},     {keys::kAttempt, 0},
+      {keys::kLevel, 0},      {keys::kAlarm, 1},        {keys::kFireRate, 1},
+      {keys::kGunUpgrade, 1}, {keys::kAlarmUpgrade, 1}, {keys::kDamageFake, 100}};
   for (const auto& [key, value] : expected) EXPECT_EQ(prefs().Get(key), value) << key.name;
   EXPECT_EQ(prefs().Get(keys::kStartZoneData), "");
   EXPECT_EQ(Calls("gameStarted").at(0)["level"], "Level 018 - Attempt 002");
@@ -126,6 +127,7 @@ TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
   session->WaitUntil([&] { return world().FindAll<EnemyMovement>().size() >= placed + GetParam(); }, 20);
   KillPlayer();
   const float clock = heist().timer;
+  session->Wait(1);
   Press("Revive");
   ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
   const auto& health = heist().player->Get<PlayerHealth>();
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(
 TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
   StartMap(1, 1);
   session->Wait(3);
-  for (const Ref<Object>& helper : crew().LivingHelpers()) helper->Get<CompanionHealth>().TakeDamageBullet(10);
+  for (const Ref<Object>& helper : crew().LivingHelpers())
+    helper->Get<CompanionHealth>().TakeDamageBullet(10);
   Press("Escape");
   const float clock = heist().timer;
   heist().player->SetPosition(Flat(world().Find<Loot>()->object().Position()) + kUp);
@@ -164,7 +167,8 @@ TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
 TEST_F(HeistTest, NoSavedNumberIndexesOutsideAList) {
   for (const int number : {INT_MIN, -1, 18, INT_MAX}) {
     prefs().Set(keys::kTutorial, 1);
-    for (const IntKey& key : {keys::kMap, keys::kMapFake, keys::kLevel, keys::kAttempt}) prefs().Set(key, number);
+    for (const IntKey& key : {keys::kMap, keys::kMapFake, keys::kLevel, keys::kAttempt})
+      prefs().Set(key, number);
     Start(SceneId::Heist);
     heist().Escape();
     Press("Continue");
