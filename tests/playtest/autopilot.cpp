@@ -1,6 +1,7 @@
 #include "playtest/autopilot.h"
 
 #include "hideout/hideout_manager.h"
+#include "playtest/bonus_pilot.h"
 #include "playtest/heist_pilot.h"
 #include "playtest/session.h"
 
@@ -18,6 +19,8 @@ bool Autopilot::Play(float seconds) {
 void Autopilot::Step() {
   if (AnswerSystemScreens()) return;
   if (LevelManager* heist = LevelManager::In(session.world)) return StepHeist(*heist);
+  if (session.game.engine.scenes.ActiveIndex() == static_cast<int>(SceneId::Bonus))
+    return StepBonusPilot(session);
   if (session.world.Find<HideoutManager>()) return StepHideout();
   session.Step();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/event.h"
 
-// The small flourishes that people and valuables share.
+// The small flourishes that people, valuables and scenes share.
 namespace lf {
 
 /// Points along the parent's +z.
@@ -23,5 +24,10 @@ void AddGlints(Object& holder, Vec3 halfSize, float perSecond);
 ParticleSystem& AddSparkle(Object& parent);
 /// A glowing ring on the floor under `position`.
 Object& AddFloorRing(Object& parent, Vec3 position, float radius, Color color);
+
+/// Its state "Alarm" washes the world in pulsing red; its first, "Rest", does nothing.
+Animator& AddAlarmLight(Lighting& lighting);
+/// Rains on all that the camera shows around the player when it is played.
+ParticleSystem& AddConfetti(Object& player);
 
 }  // namespace lf

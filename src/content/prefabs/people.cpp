@@ -128,14 +128,6 @@ void AddSpecialHelperLooks(CompanionMovement& helper) {
   helper.specialHelperMaterial = MakeMaterial();
 }
 
-/// Sparkles in the moment in which the helper's load goes into the truck.
-void AddDeliverySparkle(CompanionMovement& helper) {
-  helper.anim->AddMotion([helper = Ref(helper), sparkle = Ref(AddSparkle(helper.object())), laden = false](
-                             Animator&, float) mutable {
-    if (std::exchange(laden, helper->Carrying()) && !laden) sparkle->Play();
-  });
-}
-
 struct Enemy {
   EnemyMovement& movement;
   Figure figure;
@@ -236,7 +228,6 @@ Object& MakeHelper(World& world) {
   }
   AddOrderArrow(movement);
   AddSpecialHelperLooks(movement);
-  AddDeliverySparkle(movement);
 
   auto& health = helper.Add<CompanionHealth>();
   health.healthBar = AddHealthBar(helper, kOverhead, theme::kGold);

@@ -1,7 +1,5 @@
 #include "content/scenes/heist_scene.h"
 
-#include <cmath>
-
 #include "actors/crew/companions_manager.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/export.h"
@@ -26,32 +24,6 @@
 
 namespace lf {
 namespace {
-
-Animator& AddAlarmLight(Lighting& lighting) {
-  const Pose pulse = [](Object& object, float t) {
-    object.Get<Lighting>().wash = 0.12f + 0.3f * std::sin(kPi * t);
-  };
-  return lighting.object().Add<Animator>().AddState("Rest", {}).AddState("Alarm", {1.1f, pulse, true});
-}
-
-ParticleSystem& AddConfetti(Object& player) {
-  using namespace paint;
-  return player.AddChild("Confetti", {0, 9, -2})
-      .Add<ParticleSystem>(ParticleStyle{
-          .shape = ParticleShape::Confetti,
-          .colors = {kGold, kRed, kSky, kLime, kPink, kSnow},
-          .burst = 220,
-          .rate = 120,
-          .duration = 1.5f,
-          .lifetime = {1.6f, 2.4f},
-          .size = {0.26f, 0.42f},
-          .speed = {2, 6},
-          .area = {6, 2, 8},
-          .gravity = 9,
-          .drag = 1.6f,
-          .spin = 420,
-      });
-}
 
 // Sparkles at the truck whenever the take grows.
 void AddDeliverySparkle(CompanionsManager& crew) {

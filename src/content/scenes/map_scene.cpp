@@ -42,20 +42,12 @@ void PlaceFixedPositions(Object& group, const FixedPositions& positions) {
 
 /// `serial` picks its picture or its shape.
 void AddValuable(Object& group, const MapValuable& valuable, int serial) {
-  const auto addLoot = [&](LootKind kind) { AddLoot(group, valuable.at, valuable.grade, kind); };
-  switch (valuable.kind) {
-    case MapValuable::Kind::Painting:
-      AddPainting(group, valuable.at, valuable.grade, serial, valuable.allDirections);
-      return;
-    case MapValuable::Kind::Statue:
-      AddStatue(group, valuable.at, valuable.grade, valuable.carriers, serial);
-      return;
-    case MapValuable::Kind::Cash:
-      return addLoot(LootKind::Cash);
-    case MapValuable::Kind::Gems:
-      return addLoot(LootKind::Gems);
-    case MapValuable::Kind::Gold:
-      return addLoot(LootKind::GoldBars);
+  if (valuable.kind == MapValuable::Kind::Painting) {
+    AddPainting(group, valuable.at, valuable.grade, serial, valuable.allDirections);
+  } else if (valuable.kind == MapValuable::Kind::Statue) {
+    AddStatue(group, valuable.at, valuable.grade, valuable.carriers, serial);
+  } else {
+    AddLoot(group, valuable.at, valuable.grade, LootKindOf(valuable));
   }
 }
 
@@ -112,6 +104,11 @@ std::vector<MapInfo> ListMaps() {
 const std::vector<MapInfo>& Maps() {
   static const std::vector<MapInfo> maps = ListMaps();
   return maps;
+}
+
+LootKind LootKindOf(const MapValuable& loot) {
+  if (loot.kind == MapValuable::Kind::Cash) return LootKind::Cash;
+  return loot.kind == MapValuable::Kind::Gems ? LootKind::Gems : LootKind::GoldBars;
 }
 
 MapFile LoadMap(std::string_view file) { return ReadMapFile(DataNode::Load(file), FurnitureNames()); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/treasure.h"
 #include "engine/render/texture.h"
 #include "heist/map_file.h"
 
@@ -33,6 +34,8 @@ MapFile LoadMap(std::string_view file);
 Object& BuildMapScenery(World& world, const MapFile& map);
 /// The whole map as a heist reads it: also its valuables, its enemy groups and its guides.
 Object& BuildMap(World& world, const MapFile& map);
+
+LootKind LootKindOf(const MapValuable& loot);
 
 void RegisterMapScenes(Scenes& scenes);
 

@@ -1,5 +1,6 @@
 #include "content/scenes/register_scenes.h"
 
+#include "content/scenes/bonus_scene.h"
 #include "content/scenes/heist_scene.h"
 #include "content/scenes/hideout_scene.h"
 #include "content/scenes/map_scene.h"
@@ -13,6 +14,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(SceneId::Heist, BuildHeistScene);
   scenes.Register(SceneId::Tutorial, BuildHeistScene);
   RegisterMapScenes(scenes);
+  scenes.Register(SceneId::Bonus, BuildBonusScene);
   scenes.Register(SceneId::Raft, BuildRaftScene);
   scenes.Register(SceneId::Dots, BuildDotsScene);
   scenes.Register(SceneId::Hideout, BuildHideout);
