@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
+#include "playtest/pictures.h"
 #include "playtest/session.h"
 
 namespace lf {
@@ -43,9 +44,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Lightfinger without a window", "playtest");
   AddGameOptions(app, options);
   app.require_subcommand(1)->fallthrough();
-  app.add_subcommand("drive", "Reads one command a line, and answers each with a line of JSON")->callback([&] {
-    play = [](Session& session) { Drive(session, std::cin, std::cout); };
-  });
+  app.add_subcommand("drive", "Reads one command a line, and answers each with a line of JSON")
+      ->callback([&] { play = [](Session& session) { Drive(session, std::cin, std::cout); }; });
 
   CampaignOptions campaign;
   CLI::App& command = *app.add_subcommand("campaign", "The autopilot plays until more maps are completed");
@@ -54,5 +54,13 @@ int main(int argc, char** argv) {
   command.add_flag("!--no-shopping", campaign.shop, "It buys nothing after its first helper");
   command.add_option("--shots", campaign.shots, "A folder for pictures of each heist")->type_name("DIR");
   command.callback([&] { play = [&](Session& session) { PlayCampaign(session, campaign, std::cout); }; });
+
+  std::vector<std::string> moments = MomentNames();
+  std::filesystem::path folder;
+  CLI::App& pictures =
+      *app.add_subcommand("pictures", "The autopilot plays, and moments of its game are pictured");
+  pictures.add_option("moments", moments, "All of them by default")->check(CLI::IsMember(MomentNames()));
+  pictures.add_option("--out", folder, "Where the pictures go")->required()->type_name("DIR");
+  pictures.callback([&] { play = [&](Session& session) { TakePictures(session, moments, folder); }; });
   return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
 }

@@ -19,8 +19,8 @@ constexpr float kArrivalDistance = 0.3f;
 /// The stick is eased off within this distance of the goal, so as not to overshoot it.
 constexpr float kBrakingDistance = 1.2f;
 constexpr float kCornerReach = 0.25f;
-/// Where the player stands on the screen, which the scenes keep free of buttons.
-constexpr Vec2 kThumbRest{0.5f, 0.5f};
+/// Clear of the player, and of where the scenes put their buttons.
+constexpr Vec2 kThumbRest{0.2f, 0.7f};
 
 int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFixedStep)); }
 

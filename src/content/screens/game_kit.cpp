@@ -36,7 +36,7 @@ FloatingJoystick& AddJoystick(World& world) {
   Object& base =
       AddImage(area, "Base", Sized(290, 290), Sprite::Circle(), theme::kInk.WithAlpha(0.3f)).object();
   AddImage(base, "Rim", Filling(), Sprite::Ring(8), kWhite.WithAlpha(0.6f));
-  Image& knob = AddImage(base, "Knob", Sized(130, 136), Sprite::Circle(), theme::kPaper);
+  Image& knob = AddImage(base, "Knob", Sized(116, 122), Sprite::Circle(), theme::kPaper);
   knob.lip = 10;
   knob.shadow = 8;
   base.SetActive(false);

@@ -183,7 +183,8 @@ class Painter {
     if (ink.a > 0) {
       for (const auto& placed : glyphs) {
         // Fading faster than the letters hides the overlaps while they are see-through.
-        const Color faded = ink.WithAlpha(ink.a * colorOf(placed).a * colorOf(placed).a * shown.alpha);
+        const Color faded =
+            ink.WithAlpha(ink.a * colorOf(placed).a * std::pow(colorOf(placed).a * shown.alpha, 3.0f));
         PaintGlyph(placed, faded, outline, 0);
         PaintGlyph(placed, faded, outline, kTextDrop * outline / kTextOutline);
       }

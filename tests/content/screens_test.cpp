@@ -1,0 +1,56 @@
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text_layout.h"
+#include "frame/keys.h"
+#include "support/game_test.h"
+
+namespace lf {
+namespace {
+
+constexpr float kSmallestText = 30;
+constexpr float kSmallestButton = 130;
+
+void ExpectIcon(const std::string& name) { EXPECT_TRUE(name.empty() || FindIcon(name)) << name; }
+
+void ExpectLegible(const Label& label, Vec2 box) {
+  ExpectIcon(label.style.icon);
+  for (const Letter& letter : ParseRichText(label.text)) {
+    ExpectIcon(letter.icon);
+    EXPECT_NE(letter.character, U'<') << "a tag shows in " << label.text;
+  }
+  float smallest = kInfinity;
+  for (const auto& placed : label.Layout(box).glyphs) smallest = std::min(smallest, placed.size);
+  EXPECT_GE(smallest, kSmallestText) << label.text;
+}
+
+/// Looks at every widget of a scene, shown or not.
+class ScreensTest : public GameTest, public testing::WithParamInterface<SceneId> {};
+
+TEST_P(ScreensTest, TextsAreLegibleIconsExistAndButtonsFitAFinger) {
+  prefs().Set(keys::kTutorial, GetParam() != SceneId::Tutorial);
+  Start(GetParam());
+  session->Wait(1);
+  int labels = 0;
+  for (const auto& object : world().Objects()) {
+    SCOPED_TRACE(object->name);
+    if (const Image* image = object->Find<Image>()) ExpectIcon(image->sprite.icon);
+    const auto box = ScreenBoxOf(*object);
+    if (!box) continue;
+    if (const Label* label = object->Find<Label>()) {
+      ++labels;
+      ExpectLegible(*label, box->size);
+    }
+    if (object->Find<Button>()) {
+      EXPECT_GE(std::min(box->size.x, box->size.y), kSmallestButton);
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreensTest,
+                         testing::Values(SceneId::Hideout, SceneId::Heist, SceneId::Tutorial, SceneId::Raft,
+                                         SceneId::Dots));
+
+}  // namespace
+}  // namespace lf

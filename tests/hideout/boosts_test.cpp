@@ -1,0 +1,75 @@
+#include "hideout/boosts.h"
+
+#include "hideout/hideout_fixture.h"
+
+namespace lf {
+namespace {
+
+class BoostsTest : public HideoutTest {
+ protected:
+  BoostsTest() { prefs().Set(keys::kBonusLevel, 2); }
+
+  void PassMinutes(double minutes) {
+    game().platform.clock.Advance(minutes * 60);
+    session->Wait(0.5f);
+  }
+};
+
+TEST_F(BoostsTest, EachIsOfferedOnlyOnceEnoughHasBeenPlayed) {
+  Visit(1, 9);
+  EXPECT_EQ(world().Find<SpecialHelper>(), nullptr);
+  for (const auto& [mapsDone, attempt] : {std::pair(3, 9), {4, 0}}) {
+    Visit(mapsDone, attempt);
+    EXPECT_NE(world().Find<SpecialHelper>(), nullptr);
+    GoTo("Better Weapon", {0, 2});
+    EXPECT_FALSE(session->CanPress("VideoBetterWeapon"));
+  }
+}
+
+TEST_F(BoostsTest, TheBetterGunRunsOutByTheWallClockAndCanBeHadAgain) {
+  Visit(4, 1);
+  const BetterWeapon& spot = *world().Find<BetterWeapon>();
+  for (int grant = 0; grant < 2; ++grant) {
+    session->Walk(0, 0);
+    GoTo("Better Weapon", {0, 2});
+    WatchVideo("VideoBetterWeapon");
+    EXPECT_TRUE(spot.m249->Active() && !spot.ak->Active());
+    PassMinutes(2.5);
+    EXPECT_NEAR(spot.twoTimesMoneyImageFill->fillAmount, 0.5f, 0.01f);
+    PassMinutes(2.6);
+    EXPECT_TRUE(spot.ak->Active() && !spot.m249->Active());
+    EXPECT_EQ(prefs().Get(keys::kBetterWeaponTimer), "");
+  }
+}
+
+TEST_F(BoostsTest, DoubleMoneyAndTheSpecialHelperComeAlongToTheHeistUntilTheyExpire) {
+  Visit(4, 4);
+  GoTo("Two Times Money", {0, 2});
+  WatchVideo("VideoTwoTimesMoney");
+  EXPECT_TRUE(session->LabelText("TwoTimesMoney Timer"));
+  session->Walk(-2, 5);
+  GoTo("Special Helper", {0, -2});
+  WatchVideo("VideoSpecialHelper");
+  EXPECT_EQ(Helpers(), 2);
+  EXPECT_EQ(world().Find<SpecialHelper>(), nullptr);
+
+  for (const bool boosted : {true, false}) {
+    Restart(SceneId::Heist);
+    EXPECT_EQ(CompanionsManager::In(world()).twoTimesMoney, boosted);
+    EXPECT_EQ(Helpers(), boosted ? 2 : 1);
+    PassMinutes(5);
+  }
+}
+
+TEST_F(BoostsTest, TheSpecialHelperPacesItsPointsForthAndBack) {
+  Visit(2, 0);
+  const SpecialHelper& helper = *world().Find<SpecialHelper>();
+  for (const int point : {1, 2, 1, 0, 1}) {
+    const Vec3 goal = helper.movePositionsHolder->Child(point).Position();
+    EXPECT_TRUE(session->WaitUntil(
+        [&] { return HorizontalDistance(helper.object().Position(), goal) < 0.25f; }, 2.2f));
+  }
+}
+
+}  // namespace
+}  // namespace lf
