@@ -49,8 +49,8 @@ TEST_P(ScreensTest, TextsAreLegibleIconsExistAndButtonsFitAFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreensTest,
-                         testing::Values(SceneId::Hideout, SceneId::Heist, SceneId::Tutorial, SceneId::Raft,
-                                         SceneId::Dots));
+                         testing::Values(SceneId::Hideout, SceneId::Heist, SceneId::Tutorial, SceneId::Bonus,
+                                         SceneId::Raft, SceneId::Dots));
 
 }  // namespace
 }  // namespace lf

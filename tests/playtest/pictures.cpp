@@ -16,7 +16,7 @@
 namespace lf {
 namespace {
 
-constexpr double kLongestPlay = 2 * 60 * 60;
+constexpr double kLongestPlay = 60 * 60;
 constexpr float kNear = 7;
 constexpr int kGuardsInAFight = 5;
 constexpr int kMapsForARichHideout = 5;

@@ -63,6 +63,38 @@ VideoButtonLooks AddVideoButton(Object& parent, std::string name, const Spot& sp
   return {button, loading, ready, ready.Get<Label>()};
 }
 
+void AddSunburst(Object& parent, Color color) {
+  constexpr int kRays = 10;
+  Object& wheel = AddWidget(parent, "Sunburst", Sized(5000, 5000));
+  AddSpin(wheel, 40);
+  for (int i = 0; i < kRays; ++i) {
+    Image& ray = AddImage(wheel, "Ray", Filling(), {}, color);
+    ray.fill = Image::Fill::Radial;
+    ray.fillAmount = 0.5f / kRays;
+    Roll(ray, 360.0f / kRays * static_cast<float>(i));
+  }
+}
+
+void AddConfettiRain(Object& parent) {
+  constexpr int kSlips = 44;
+  constexpr float kFall = 2600;
+  constexpr Color kColors[] = {theme::kGold, theme::kGo, theme::kAlarm, theme::kVideo, theme::kPaper};
+  Object& rain = AddWidget(parent, "Confetti Rain");
+  Random random(1);
+  for (int i = 0; i < kSlips; ++i) {
+    const Spot spot = At(Lerp(-620.0f, 620.0f, static_cast<float>(i) / kSlips), 0, 22, 36);
+    Animator& animator =
+        AddImage(rain, "Slip", spot, Sprite::Rounded(5), kColors[i % 5]).object().Add<Animator>();
+    const Pose fall = [start = random.Value()](Object& slip, float t) {
+      const float way = std::fmod(t + start, 1.0f);
+      slip.SetLocalPosition({40 * std::sin(14 * way + 9 * start), kFall * (0.5f - way), 0});
+      slip.SetLocalRotation(FromEuler({0, 0, 900 * way * (start - 0.5f)}));
+      slip.SetLocalScale({1, std::cos(30 * way + 20 * start), 1});
+    };
+    animator.AddState("Fall", {random.Range(4, 7), fall, true}).realTime = true;
+  }
+}
+
 PriceTag AddPriceTag(Object& parent, Vec3 offset) {
   Object& tag = AddWidget(AddWorldCanvas(parent, "Price Tag", offset), "Tag", Sized(0, 0));
   Roll(AddOutlined(tag, "Tip", At(0, 20, 30, 30), 5, theme::kPanel), 45);

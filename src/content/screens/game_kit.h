@@ -28,6 +28,11 @@ struct VideoButtonLooks {
 
 VideoButtonLooks AddVideoButton(Object& parent, std::string name, const Spot& spot, std::string text);
 
+/// Slowly turning rays of light that fill the window, to go behind a result.
+void AddSunburst(Object& parent, Color color);
+/// Paper that flutters down the screen for as long as `parent` is active.
+void AddConfettiRain(Object& parent);
+
 struct PriceTag {
   /// Hidden until its bool "Show" is set.
   Animator& animator;

@@ -17,11 +17,12 @@ constexpr Spot kNoticeRow = At(kTop, 0, -340, 640, 120);
 // Pops in, holds, and fades while it drifts up.
 void AddNoticeMotion(Object& notice, float seconds) {
   notice.Add<Group>();
-  notice.Add<Animator>().AddState("Rise", {seconds, [seconds](Object& object, float t) {
-                                             object.SetLocalScale(Vec3(EaseOvershoot(Clamp01(t * seconds * 4))));
-                                             object.SetLocalPosition(kUp * (70 * t));
-                                             object.Get<Group>().alpha = Clamp01((1 - t) * 4);
-                                           }});
+  notice.Add<Animator>().AddState("Rise",
+                                  {seconds, [seconds](Object& object, float t) {
+                                     object.SetLocalScale(Vec3(EaseOvershoot(Clamp01(t * seconds * 4))));
+                                     object.SetLocalPosition(kUp * (70 * t));
+                                     object.Get<Group>().alpha = Clamp01((1 - t) * 4);
+                                   }});
 }
 
 Object& MakeNotice(World& world, std::string name, float seconds) {
@@ -69,7 +70,8 @@ void AddEscapeOffer(Object& hud, LevelManager& heist, Export& zone) {
   escape.onClick.Listen(heist, &LevelManager::Escape);
   zone.escapeBtn = escape.object().Parent()->Get<Animator>();
 
-  Label& alone = AddBanner(hud, "Crew Lost", At(kBottom, 0, 420, 820, 110), "YOUR CREW IS DOWN!", theme::kAlarm);
+  Label& alone =
+      AddBanner(hud, "Crew Lost", At(kBottom, 0, 420, 820, 110), "YOUR CREW IS DOWN!", theme::kAlarm);
   zone.companionsDead = alone.object().Parent();
   zone.companionsDead->SetActive(false);
   AddEntrance(*zone.companionsDead);
@@ -100,7 +102,8 @@ StolenBarLooks AddStolenBar(Object& hud) {
   Image& fill = AddImage(holder, "Stolen Share", Filling(), {});
   fill.SetEnabled(false);
   bar.value = 0;
-  Animator& animator = AddShow(holder).AddMotion([&bar, &fill](Animator&, float) { bar.value = fill.fillAmount; });
+  Animator& animator =
+      AddShow(holder).AddMotion([&bar, &fill](Animator&, float) { bar.value = fill.fillAmount; });
   animator.SetBool(parameters::kShow, true);
   return {animator, fill, AddLabel(holder, "Stolen", Filling(100, 8), {}, 50)};
 }
@@ -123,7 +126,8 @@ Object& MakeMoneyPopup(World& world) {
 Animator& AddAlarmBanner(Object& hud, std::string text) {
   Object& holder = AddWidget(hud, "Alarm Holder", At(kTop, 0, -260, 900, 170));
   Label& label = AddBanner(holder, "Alarm", Filling(), std::move(text), theme::kAlarm);
-  label.style.size = 60;
+  label.style.size = 76;
+  label.style.wrap = false;
   AddPulse(*label.object().Parent(), 0.025f, 0.7f);
   return AddShow(holder);
 }
@@ -145,7 +149,8 @@ void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   heist.secondTimer = clock.clock;
   heist.timerText = clock.time;
 
-  heist.helperCountText = AddChip(hud, "Helpers", At(kTopLeft, 140, kTopRow, 220, 90), "account-multiple", Rgb(0xFF8A2B));
+  heist.helperCountText =
+      AddChip(hud, "Helpers", At(kTopLeft, 140, kTopRow, 220, 90), "account-multiple", Rgb(0xFF8A2B));
   heist.helperGameObject = heist.helperCountText->object().Parent();
   heist.helperGameObject->SetActive(false);
   AddEntrance(*heist.helperGameObject);

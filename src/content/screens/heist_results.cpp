@@ -4,6 +4,7 @@
 #include "content/prefabs/figure.h"
 #include "content/screens/game_kit.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "heist/game_over_screen.h"
 #include "heist/level_manager.h"
 
@@ -13,7 +14,8 @@ namespace {
 using namespace anchor;
 
 TexturePtr MakePortrait(Costume costume) {
-  return MakePhoto(192, 288, [costume](World& world) {
+  return MakePhoto(256, 384, [costume](World& world) {
+    world.Create("Light").Add<Lighting>().keyDirection = {0.4f, -0.5f, 1};
     Object& actor = world.Create("Actor", kUp * kActorHeight);
     AddFigure(actor, costume).modelHolder.SetRotation(FromYaw(180));
     Object& eye = world.Create("Camera", {0, 2.3f, -7});
@@ -45,10 +47,13 @@ Object& MakeHelperIcon(World& world) {
   return MakeCrewIcon(world, portrait, 250);
 }
 
-// A dialog in a halo of its own colour, since all behind it has faded to ink.
-Dialog AddResult(Object& screen, std::string name, float height, std::string title, Color color) {
+// A dialog on a ground of its own, since all behind it has faded to ink.
+Dialog AddResult(Object& screen, std::string name, float height, std::string title, Color color,
+                 Color ground) {
   const Dialog dialog = AddDialog(screen, std::move(name), {900, height}, std::move(title), color);
-  AddImage(dialog.root.Child(0), "Halo", Sized(1900, 2500), Sprite::Glow(), color.WithAlpha(0.5f));
+  Object& backdrop = dialog.root.Child(0);
+  backdrop.Get<Image>().color = Lerp(ground, theme::kInk, 0.25f);
+  AddSunburst(backdrop, ground);
   return dialog;
 }
 
@@ -56,7 +61,8 @@ Button& AddContinue(Object& panel) {
   return AddButton(panel, "Continue", At(kBottom, 0, 130, 700, 150), theme::kGo, "HIDEOUT", "home");
 }
 
-Label& AddResultLine(Object& parent, std::string name, float y, std::string caption, std::string icon, Color color) {
+Label& AddResultLine(Object& parent, std::string name, float y, std::string caption, std::string icon,
+                     Color color) {
   Object& well = AddWell(parent, name + " Line", At(kBottom, 0, y, 760, 130));
   AddLabel(well, name + " Caption", At(anchor::kLeft, 170, 0, 260, 80), std::move(caption), 48, theme::kMuted)
       .style.align = Align::Left;
@@ -69,7 +75,8 @@ Label& AddResultLine(Object& parent, std::string name, float y, std::string capt
 
 VideoButtonLooks AddDoubling(Object& parent) {
   VideoButtonLooks looks = AddVideoButton(parent, "Double Money", At(kBottom, 0, 310, 700, 150), {});
-  Image& badge = AddImage(looks.button.object(), "Times Two", At(kTopRight, -20, -14, 130, 90), Sprite::Circle(), theme::kGold);
+  Image& badge = AddImage(looks.button.object(), "Times Two", At(kTopRight, -20, -14, 130, 90),
+                          Sprite::Circle(), theme::kGold);
   badge.outline = 6;
   AddLabel(badge.object(), "Times Two Text", Filling(), "x2", 60);
   AddPulse(badge.object(), 0.08f);
@@ -78,13 +85,15 @@ VideoButtonLooks AddDoubling(Object& parent) {
 
 void AddReviveOffer(Object& screen, LevelManager& heist) {
   const Dialog dialog = AddDialog(screen, "Revive Offer", {820, 940}, "SECOND CHANCE?", theme::kAlarm);
-  Object& dial = AddImage(dialog.panel, "Dial", At(kTop, 0, -280, 340, 340), Sprite::Circle(), theme::kWell).object();
+  Object& dial =
+      AddImage(dialog.panel, "Dial", At(kTop, 0, -280, 340, 340), Sprite::Circle(), theme::kWell).object();
   heist.reviveAdFill = AddImage(dial, "Countdown", Filling(), Sprite::Ring(34), theme::kGold);
   heist.reviveAdFill->fill = Image::Fill::Radial;
   AddPulse(AddIcon(dial, "heart", Filling(75, 75), theme::kAlarm).object(), 0.08f, 0.6f);
   AddParagraph(dialog.panel, "Revive Text", At(kTop, 0, -510, 700, 70), "Get back up with 10 more seconds.");
 
-  const VideoButtonLooks watch = AddVideoButton(dialog.panel, "Revive", At(kBottom, 0, 290, 640, 160), "REVIVE");
+  const VideoButtonLooks watch =
+      AddVideoButton(dialog.panel, "Revive", At(kBottom, 0, 290, 640, 160), "REVIVE");
   watch.loading.SetActive(false);
   watch.ready.SetActive(true);
   watch.button.onClick.Listen(heist, &LevelManager::PlayReviveAd);
@@ -94,10 +103,10 @@ void AddReviveOffer(Object& screen, LevelManager& heist) {
 }
 
 void AddDeathScreen(Object& screen, LevelManager& heist) {
-  const Dialog dialog = AddResult(screen, "Death Screen", 1240, "BUSTED!", theme::kAlarm);
+  const Dialog dialog = AddResult(screen, "Death Screen", 1240, "BUSTED!", theme::kAlarm, Rgb(0x8E2446));
   Object& cell = AddWell(dialog.panel, "Cell", At(kTop, 0, -295, 400, 370));
   AddImage(cell, "Thief", Sized(240, 360), Sprite::Picture(PlayerPortrait()));
-  for (const float x : {-150.0f, -54.0f, 54.0f, 150.0f}) {
+  for (const float x : {-160.0f, -76.0f, 76.0f, 160.0f}) {
     AddImage(cell, "Bar", At(x, 0, 16, 366), Sprite::Circle(), theme::kMuted).outline = 4;
   }
   heist.deathScreenTaken = AddResultLine(dialog.panel, "Taken", 650, "STOLEN", "diamond", theme::kGold);
@@ -115,7 +124,8 @@ void AddDeathScreen(Object& screen, LevelManager& heist) {
 
 void AddCountBar(Object& panel, GameOverScreen& screen) {
   constexpr float kWidth = 720;
-  Object& track = AddImage(panel, "Track", At(kTop, 0, -760, kWidth, 64), Sprite::Rounded(8), theme::kGold).object();
+  Object& track =
+      AddImage(panel, "Track", At(kTop, 0, -760, kWidth, 64), Sprite::Rounded(8), theme::kGold).object();
   track.Get<Image>().outline = 8;
   track.Get<Image>().sheen = 0.35f;
   // Its negative scale lays it leftward from the bar's right end.
@@ -131,12 +141,13 @@ void AddCountBar(Object& panel, GameOverScreen& screen) {
 }
 
 void AddGetawayScreen(Object& parent, LevelManager& heist) {
-  const Dialog dialog = AddResult(parent, "Getaway Screen", 1440, "GOT AWAY!", theme::kVideo);
+  const Dialog dialog = AddResult(parent, "Getaway Screen", 1440, "GOT AWAY!", theme::kVideo, Rgb(0x1F78B8));
   auto& screen = dialog.root.Add<GameOverScreen>();
   screen.levelManager = heist;
   screen.companionsManager = heist.cManager;
   screen.icon = AddPicture(dialog.panel, "Next Map", At(kTop, 0, -300, 380, 380));
-  AddParagraph(dialog.panel, "Next Map Text", At(kTop, 0, -545, 800, 60), "Take it all in one heist to get here.", 40);
+  AddParagraph(dialog.panel, "Next Map Text", At(kTop, 0, -545, 800, 60),
+               "Take it all in one heist to get here.", 40);
   AddCountBar(dialog.panel, screen);
 
   Object& lower = AddWidget(dialog.panel, "Lower Part");
@@ -154,9 +165,10 @@ void AddGetawayScreen(Object& parent, LevelManager& heist) {
 }
 
 void AddNewZoneScreen(Object& screen, LevelManager& heist) {
-  const Dialog dialog = AddResult(screen, "New Zone", 1480, "CLEANED OUT!", theme::kGold);
+  const Dialog dialog = AddResult(screen, "New Zone", 1480, "CLEANED OUT!", theme::kGold, Rgb(0x7C45D6));
   heist.mapIconImage = AddPicture(dialog.panel, "Completed Map", At(kTop, 0, -340, 460, 460));
-  Image& tick = AddBadge(heist.mapIconImage->object(), "check", At(kBottomRight, -20, 20, 150, 150), theme::kGo);
+  Image& tick =
+      AddBadge(heist.mapIconImage->object(), "check", At(kBottomRight, -20, 20, 150, 150), theme::kGo);
   AddPulse(tick.object());
   heist.levelNameText = AddLabel(dialog.panel, "Completed", At(kTop, 0, -710, 820, 190), {}, 72);
 
@@ -167,6 +179,7 @@ void AddNewZoneScreen(Object& screen, LevelManager& heist) {
   heist.helpersLeftText = AddLabel(stage, "Survivors", At(kBottom, 0, 56, 760, 76), {}, 58);
   heist.helpersLeftText->style.icon = "account-multiple";
   AddContinue(dialog.panel).onClick.Listen(heist, &LevelManager::GoBackToHideout);
+  AddConfettiRain(dialog.root);
   heist.newZone = dialog.root;
 }
 

@@ -19,6 +19,14 @@ Image& Dress(Image& image, float lip, float shadow, float sheen) {
 /// A stretched spot has no height of its own to go by.
 float HeightOf(const Spot& spot) { return spot.size.y > 0 ? spot.size.y : 140; }
 
+/// A dark pill. A large one gets a light rim, since it is often seen against the night street.
+Object& AddTrough(Object& parent, std::string name, const Spot& spot) {
+  Image& trough = AddImage(parent, std::move(name), spot, Sprite::Circle(), theme::kInk);
+  trough.outline = HeightOf(spot) > 40 ? 4 : 0;
+  trough.outlineColor = theme::kQuiet;
+  return trough.object();
+}
+
 Dialog AddStillDialog(Object& parent, const std::string& name, Vec2 size, std::string title, Color color) {
   Object& root = AddBackdrop(parent, name);
   Object& panel = AddPanel(root, "Panel", Sized(size.x, size.y));
@@ -128,8 +136,7 @@ Label& AddParagraph(Object& parent, std::string name, const Spot& spot, std::str
 Label& AddChip(Object& parent, std::string name, const Spot& spot, std::string icon, Color iconColor,
                std::string text) {
   const float height = HeightOf(spot);
-  Object& pill =
-      Dress(AddImage(parent, name + " Chip", spot, Sprite::Circle(), theme::kPanel), 0, 8, 0).object();
+  Object& pill = AddTrough(parent, name + " Chip", spot);
   AddBadge(pill, std::move(icon), At(anchor::kLeft, height * 0.45f, 0, height * 1.12f, height * 1.12f),
            iconColor);
   Spot beside = Filling(height * 0.7f);
@@ -162,7 +169,7 @@ Button& AddButton(Object& parent, std::string name, const Spot& spot, Color colo
 }
 
 Slider& AddBar(Object& parent, std::string name, const Spot& spot, Color color) {
-  Object& track = AddImage(parent, std::move(name), spot, Sprite::Circle(), theme::kInk).object();
+  Object& track = AddTrough(parent, std::move(name), spot);
   const float rim = std::min(HeightOf(spot) * 0.2f, 8.0f);
   Slider& bar = track.Add<Slider>();
   bar.fill = AddImage(track, "Fill", Filling(rim, rim), Sprite::Circle(), color);
