@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
 #include "playtest/pictures.h"
@@ -38,6 +39,7 @@ int Playtest(GameOptions options, const std::function<void(Session&)>& play) {
 
 int main(int argc, char** argv) {
   using namespace lf;
+  const BenchClock::time_point launch = BenchClock::now();
   GameOptions options{.debug = true};
   std::function<void(Session&)> play;
 
@@ -62,5 +64,11 @@ int main(int argc, char** argv) {
   pictures.add_option("moments", moments, "All of them by default")->check(CLI::IsMember(MomentNames()));
   pictures.add_option("--out", folder, "Where the pictures go")->required()->type_name("DIR");
   pictures.callback([&] { play = [&](Session& session) { TakePictures(session, moments, folder); }; });
+
+  app.add_subcommand("bench", "Times two fights, on a temporary save of its own")->callback([&] {
+    options.platform.dataFolder.clear();
+    play = [launch](Session& session) { Bench(session, launch, std::cout); };
+  });
+
   return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
 }

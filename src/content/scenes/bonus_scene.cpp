@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kMapFiles[] = {"bonus/laser_vault.json", "bonus/night_gallery.json",
                                      "bonus/treasury.json"};
 // The threats have to be seen from further off than a heist's.
-constexpr float kUnitsAcross = 19;
+constexpr float kUnitsAcross = 18;
 
 /// Brings the player here when its map is activated.
 class ArrivalPoint : public Component {

@@ -1,0 +1,185 @@
+#include "playtest/bench.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "actors/crew/companion_health.h"
+#include "actors/enemies/enemy_health.h"
+#include "actors/enemies/enemy_movement.h"
+#include "actors/player/player_health.h"
+#include "app/display.h"
+#include "content/prefabs/people.h"
+#include "content/scenes/map_scene.h"
+#include "frame/keys.h"
+#include "frame/tags.h"
+#include "playtest/session.h"
+
+namespace lf {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Fight {
+  int helpers;
+  int enemies;
+  int ragdolls;
+};
+
+constexpr Fight kUsual{4, 10, 0};
+constexpr Fight kBusiest{10, 36, 10};
+// Together they end before the first wave comes.
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 420;
+constexpr int kFallFrames = 120;
+constexpr float kUnkillable = 1e6f;
+constexpr float kFightRadius = 7;
+
+double Milliseconds(BenchClock::time_point since) {
+  const std::chrono::duration<double, std::milli> elapsed = BenchClock::now() - since;
+  return std::round(elapsed.count() * 100) / 100;
+}
+
+Json Spread(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return {{"median", samples[samples.size() / 2]}, {"p99", samples[samples.size() * 99 / 100]}};
+}
+
+struct Arena {
+  int map = 0;
+  Vec3 middle{0};
+};
+
+Arena LargestMap() {
+  Arena arena;
+  int largest = 0;
+  for (int index = 0; index < kMapCount; ++index) {
+    const FloorPlan plan = LoadMap(Maps()[static_cast<size_t>(index)].file).plan;
+    if (plan.Width() * plan.Height() <= largest) continue;
+    largest = plan.Width() * plan.Height();
+    arena = {index, Vec3(plan.Width(), 0, plan.Height()) / 2.0f};
+  }
+  return arena;
+}
+
+/// Returns how long it took, in milliseconds.
+double LoadHeist(Session& session, const Arena& arena, const Fight& fight) {
+  Preferences& prefs = session.game.platform.prefs;
+  for (const IntKey key : {keys::kTutorial, keys::kAttempt}) prefs.Set(key, 1);
+  for (const IntKey key : {keys::kMap, keys::kMapFake}) prefs.Set(key, arena.map);
+  prefs.Set(keys::kHelpers, fight.helpers);
+  const auto start = BenchClock::now();
+  session.game.Start(SceneId::Heist);
+  session.Step();
+  session.Draw().renderer.Finish();
+  return Milliseconds(start);
+}
+
+/// Keeps the same numbers fighting and falling for as long as it is stepped.
+class Stage {
+ public:
+  Stage(Session& session, const Arena& arena, const Fight& fight)
+      : session(session), fight(fight), middle(arena.middle) {
+    for (const EnemyMovement* placed : world.FindAll<EnemyMovement>()) placed->object().Destroy();
+    player.SetPosition(Somewhere());
+    player.Get<PlayerHealth>().health = kUnkillable;
+    for (CompanionHealth* helper : world.FindAll<CompanionHealth>()) {
+      helper->health = kUnkillable;
+      helper->object().SetPosition(Somewhere());
+    }
+    for (int i = 0; i < fight.enemies; ++i)
+      AddEnemy(i % 6 == 0 ? MakeGunner : (i % 3 == 1 ? MakeBigGuard : MakeGuard));
+  }
+
+  /// Returns how long the game took over the frame, in milliseconds.
+  double Step(int frame) {
+    if (victim) std::exchange(victim, nullptr)->TakeDamage(kInfinity);
+    if (fight.ragdolls > 0 && frame % (kFallFrames / fight.ragdolls) == 0) {
+      victim = AddEnemy(MakeGuard);
+      fallen.emplace_back(victim->object());
+      if (std::ssize(fallen) > fight.ragdolls) {
+        fallen.front()->Destroy();
+        fallen.pop_front();
+      }
+    }
+    // The player circles the middle, so that the camera and everybody else keep moving.
+    const Vec3 goal = middle + FromYaw(static_cast<float>(frame)) * kForward * (kFightRadius / 2);
+    const auto start = BenchClock::now();
+    session.SteerToward(goal);
+    return Milliseconds(start);
+  }
+
+ private:
+  Vec3 Somewhere() {
+    const Vec3 point = middle + Flat(random.InsideUnitSphere()) * kFightRadius;
+    return world.Service<Navigation>().Surface(NavKind::Crew)->NearestPoint(point).value_or(point) + kUp;
+  }
+
+  EnemyHealth& AddEnemy(const Prefab& prefab) {
+    Object& enemy = world.Instantiate(prefab, Somewhere());
+    enemy.Get<EnemyMovement>().Activate();
+    enemy.Get<EnemyHealth>().SetHealth(0, 0, kUnkillable);
+    return enemy.Get<EnemyHealth>();
+  }
+
+  Session& session;
+  World& world = session.world;
+  Object& player = world.GetByTag(tags::kPlayer);
+  Fight fight;
+  Vec3 middle;
+  Random random{1};
+  Ref<EnemyHealth> victim;
+  std::deque<Ref<Object>> fallen;
+};
+
+Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
+  Stage stage(session, arena, fight);
+  std::vector<double> simulate;
+  std::vector<double> draw;
+  DrawStats most;
+  for (int frame = 0; frame < kWarmUpFrames + kTimedFrames; ++frame) {
+    const double simulated = stage.Step(frame);
+    const auto start = BenchClock::now();
+    const Renderer& renderer = session.Draw().renderer;
+    renderer.Finish();
+    if (frame < kWarmUpFrames) continue;
+    draw.push_back(Milliseconds(start));
+    simulate.push_back(simulated);
+    most = {std::max(most.triangles, renderer.Stats().triangles),
+            std::max(most.drawCalls, renderer.Stats().drawCalls)};
+  }
+  return {{"simulate_ms", Spread(simulate)},
+          {"draw_ms", Spread(draw)},
+          {"triangles", most.triangles},
+          {"draw_calls", most.drawCalls}};
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+void Bench(Session& session, BenchClock::time_point launch, std::ostream& out) {
+  session.Draw().renderer.Finish();
+  const double firstFrame = Milliseconds(launch);
+
+  const Arena arena = LargestMap();
+  const double load = LoadHeist(session, arena, kUsual);
+  const Json usual = TimeFight(session, arena, kUsual);
+  LoadHeist(session, arena, kBusiest);
+  const Json busiest = TimeFight(session, arena, kBusiest);
+  out << Json{{"first_frame_ms", firstFrame},
+              {"heist_load_ms", load},
+              {"peak_rss_mb", PeakMegabytes()},
+              {"usual", usual},
+              {"busiest", busiest}}
+      << '\n';
+}
+
+}  // namespace lf
