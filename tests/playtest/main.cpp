@@ -6,6 +6,7 @@
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
 #include "playtest/pictures.h"
+#include "playtest/monkey.h"
 #include "playtest/session.h"
 
 namespace lf {
@@ -70,5 +71,9 @@ int main(int argc, char** argv) {
     play = [launch](Session& session) { Bench(session, launch, std::cout); };
   });
 
+  float minutes = 0;
+  CLI::App& monkey = *app.add_subcommand("monkey", "Plays at random, and must then be able to finish a heist");
+  monkey.add_option("--minutes", minutes, "Of game time")->required()->check(CLI::Range(0.0, 100'000.0));
+  monkey.callback([&] { play = [&](Session& session) { PlayMonkey(session, options.seed, minutes, std::cout); }; });
   return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
 }

@@ -1,10 +1,13 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 
+#include "app/display.h"
 #include "engine/physics/collider.h"
 #include "frame/tags.h"
 #include "heist/level_manager.h"
@@ -30,7 +33,8 @@ class Monkey {
     session.Wait(random.Range(0.1f, 3));
   }
 
-  std::set<std::string> pressed;
+  /// How often it has chosen each button.
+  std::map<std::string, int> pressed;
 
  private:
   bool Chance(float share) { return random.Value() < share; }
@@ -65,6 +69,7 @@ class Monkey {
     }
     session.Lift();
     session.Wait(random.Range(0.02f, 0.6f));
+    if (Chance(0.5f)) Press();
   }
 
   /// Sometimes several times running, as an impatient thumb does.
@@ -72,8 +77,9 @@ class Monkey {
     std::vector<std::string> buttons = game.engine.widgets.VisibleButtons();
     std::erase_if(buttons, [this](const auto& name) { return !session.CanPress(name) || (name == kWipingButton && Chance(0.9f)); });
     if (buttons.empty()) return session.Step();
-    const std::string button = random.Pick(buttons);
-    pressed.insert(button);
+    const auto count = [this](const std::string& name) { return pressed.contains(name) ? pressed[name] : 0; };
+    const std::string button = Chance(0.5f) ? random.Pick(buttons) : std::ranges::min(buttons, {}, count);
+    ++pressed[button];
     for (int times = Chance(0.3f) ? 4 : 1; times > 0 && session.TryPress(button);) --times;
     session.Wait(random.Range(0, 0.5f));
   }
@@ -110,21 +116,29 @@ class Monkey {
   /// One long frame, as after a stall.
   void Stall() { game.Step(random.Range(0, 2)); }
 
-  void Draw() { session.Draw(); }
+  void Draw() { session.Draw().renderer.Finish(); }
 
   void LetThePilotPlay() {
     game.platform.network.forced = true;
     Autopilot pilot(session);
     pilot.watchVideos = Chance(0.5f);
-    pilot.Play(random.Range(1, 30));
+    // It often snatches the game back just as a new choice appears, or it would hardly ever meet one.
+    const double end = session.world.RealTime() + random.Range(1, 30);
+    for (auto shown = game.engine.widgets.VisibleButtons(); session.world.RealTime() < end; pilot.Step()) {
+      const auto before = std::exchange(shown, game.engine.widgets.VisibleButtons());
+      if (shown.size() <= before.size() || Chance(0.6f)) continue;
+      session.Wait(random.Range(0, 0.5f));
+      return Press();
+    }
+    session.Lift();
   }
 
   /// Each with its share of the turns. In the rest it does nothing.
   static constexpr std::pair<float, void (Monkey::*)()> kActions[] = {
-      {0.3f, &Monkey::Press},         {0.16f, &Monkey::Walk},      {0.1f, &Monkey::Tap},
+      {0.24f, &Monkey::Press},         {0.16f, &Monkey::Walk},      {0.1f, &Monkey::Tap},
       {0.08f, &Monkey::Drag},         {0.04f, &Monkey::UseKeyboard}, {0.04f, &Monkey::LookAway},
       {0.04f, &Monkey::ChangeConnection}, {0.04f, &Monkey::MoveClock}, {0.03f, &Monkey::Stall},
-      {0.03f, &Monkey::Draw},         {0.06f, &Monkey::LetThePilotPlay},
+      {0.03f, &Monkey::Draw},         {0.12f, &Monkey::LetThePilotPlay},
   };
 
   Session& session;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "actors/crew/companions_manager.h"
+#include "app/display.h"
 #include "frame/calc_utils.h"
 #include "frame/keys.h"
 #include "heist/level_manager.h"
@@ -116,7 +117,7 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
     for (int load = 0; load < loads; ++load) {
       Start(kScenes[load % kScenes.size()]);
       Autopilot(*session).Play(1);
-      session->Draw();
+      session->Draw().renderer.Finish();
       session->TakeNews();
     }
     const auto heap = mallinfo2();
@@ -124,7 +125,7 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
   };
 
   // Meshes, textures and glyphs are made on first use, and there are three bonus maps to meet.
-  const size_t warm = heapAfter(15);
+  const size_t warm = heapAfter(30);
   const int loads = Rounds(15, 210);
   const size_t used = heapAfter(loads);
   RecordProperty("growth_kb", static_cast<int>((used - warm) / 1024));

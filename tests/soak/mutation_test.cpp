@@ -151,7 +151,7 @@ TEST_F(Mutations, OfTheShippedFilesGiveAWorkingGameOrOneLineThatNamesTheFile) {
   std::vector<fs::path> tables;
   for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
     const fs::path file = entry.path().lexically_relative(shipped);
-    if (file.extension() == ".json" && std::ranges::count(Maps(), file, &MapInfo::file) == 0) tables.push_back(file);
+    if (file.extension() == ".json" && std::ranges::count(Maps(), file.string(), &MapInfo::file) == 0) tables.push_back(file);
   }
   std::ranges::sort(tables);
 

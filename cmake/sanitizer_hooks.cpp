@@ -1,0 +1,7 @@
+// Linked into every program of the sanitize build. The graphics driver keeps some memory for the life of
+// the process. Unloaded, it would seem to have leaked that memory, from a module without a name.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+
+// What it really does leak is not ours to mend.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
