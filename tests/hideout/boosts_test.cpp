@@ -1,5 +1,6 @@
 #include "hideout/boosts.h"
 
+#include "actors/weapons/player_shooting.h"
 #include "hideout/hideout_fixture.h"
 
 namespace lf {
@@ -42,8 +43,10 @@ TEST_F(BoostsTest, TheBetterGunRunsOutByTheWallClockAndCanBeHadAgain) {
   }
 }
 
-TEST_F(BoostsTest, DoubleMoneyAndTheSpecialHelperComeAlongToTheHeistUntilTheyExpire) {
+TEST_F(BoostsTest, AllThreeComeAlongToTheHeistUntilTheyExpire) {
   Visit(4, 4);
+  GoTo("Better Weapon", {0, 2});
+  WatchVideo("VideoBetterWeapon");
   GoTo("Two Times Money", {0, 2});
   WatchVideo("VideoTwoTimesMoney");
   EXPECT_TRUE(session->LabelText("TwoTimesMoney Timer"));
@@ -57,6 +60,7 @@ TEST_F(BoostsTest, DoubleMoneyAndTheSpecialHelperComeAlongToTheHeistUntilTheyExp
     Restart(SceneId::Heist);
     EXPECT_EQ(CompanionsManager::In(world()).twoTimesMoney, boosted);
     EXPECT_EQ(Helpers(), boosted ? 2 : 1);
+    EXPECT_EQ(PlayerShooting::instance->m249->Active(), boosted);
     PassMinutes(5);
   }
 }

@@ -207,7 +207,7 @@ TEST_F(TownMapTest, ShowsTheTownsProgressAndStartsOnlyANormalHeist) {
 }
 
 TEST_F(TownMapTest, FollowsADragWithoutAJumpAsFarAsItsBounds) {
-  const Widget& map = world().GetByName("Towns").Get<Widget>();
+  const Widget& map = world().GetByName("Map Panel").Get<Widget>();
   const auto drag = [&](Vec2 from, Vec2 to) {
     for (const Vec2& point : {from, to}) {
       session->Touch(point);

@@ -1,5 +1,9 @@
+#include <fstream>
+#include <regex>
+
 #include "hideout/hideout_fixture.h"
 #include "hideout/shop_table.h"
+#include "platform/game_data.h"
 
 namespace lf {
 namespace {
@@ -28,6 +32,20 @@ TEST(ShopTables, LeaveTheFirstMoneyToTheFirstHelperAndGiveNothingAway) {
     }
   }
   EXPECT_EQ(offers, 6);
+}
+
+TEST(ShopTables, AreRefusedWithThePlaceAndTheReason) {
+  const std::string shipped = ReadGameData("shops.json");
+  const TemporaryFolder folder;
+  SetGameDataFolder(folder.Path());
+  const std::array<const char*, 3> cases[] = {
+      {"\"fireRate\"", "\"damage\"", "slots[1].type: is listed twice"},
+      {"\"startPrice\": [0-9]+", "\"startPrice\": 0", "shops.json: shops[0].slots[0].startPrice"}};
+  for (const auto& [sound, broken, reason] : cases) {
+    std::ofstream(folder.Path() / "shops.json") << std::regex_replace(shipped, std::regex(sound), broken);
+    EXPECT_THAT(LoadShopTables, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+  }
+  SetGameDataFolder({});
 }
 
 TEST_F(HideoutTest, APurchaseRaisesBothLevelsTakesThePriceAndSurvivesARestart) {

@@ -7,6 +7,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "frame/scene_id.h"
 #include "heist/map_file.h"
 
 namespace lf {
@@ -66,9 +67,9 @@ Vec2 GroundOf(Vec2 stop) {
   return Vec2(stop.x, stop.y / std::sin(glm::radians(kPitch))) / kCanvasUnitsPerUnit;
 }
 
-float DistanceToRoad(Vec2 point) {
+float DistanceToRoad(Vec2 point, size_t stops) {
   float nearest = kInfinity;
-  for (size_t i = 1; i < kTownStops.size(); ++i) {
+  for (size_t i = 1; i < stops; ++i) {
     const Vec2 from = GroundOf(kTownStops[i - 1]);
     const Vec2 along = GroundOf(kTownStops[i]) - from;
     const float t = Clamp01(glm::dot(point - from, along) / glm::dot(along, along));
@@ -99,8 +100,8 @@ void Island(MeshBuilder& b, const TownStyle& style, float phase) {
   layer(-0.2f, 0, style.ground);
 }
 
-void Road(MeshBuilder& b) {
-  for (size_t i = 0; i < kTownStops.size(); ++i) {
+void Road(MeshBuilder& b, size_t stops) {
+  for (size_t i = 0; i < stops; ++i) {
     const Vec2 stop = GroundOf(kTownStops[i]);
     b.Disc({stop.x, 0.02f, stop.y}, 2.7f, kCream, 24);
     b.Disc({stop.x, 0.08f, stop.y}, 2.4f, kSlate, 24);
@@ -145,11 +146,12 @@ void Settlement(MeshBuilder& b, int town) {
   const TownStyle& style = kStyles.at(town);
   Random random(town + 1);
   Island(b, style, static_cast<float>(town));
-  Road(b);
+  const size_t stops = std::min(kTownStops.size(), kMapCount - town * kTownStops.size());
+  Road(b, stops);
   for (int row = -8; row <= 8; ++row) {
     for (int column = -5; column <= 5; ++column) {
       const Vec2 lot = Vec2(static_cast<float>(column) + (row % 2 ? 0.5f : 0), row) * kLotSize;
-      if (Outwardness(lot) > 0.9f || DistanceToRoad(lot) < 2.7f) continue;
+      if (Outwardness(lot) > 0.9f || DistanceToRoad(lot, stops) < 2.7f) continue;
       b.At({{lot.x, 0, lot.y}, {0, random.Range(-24, 24), 0}},
            [&] { random.Value() < style.treeShare ? Grove(b, random) : House(b, style, random); });
     }

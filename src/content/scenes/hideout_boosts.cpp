@@ -7,6 +7,7 @@
 #include "content/scenes/hideout_parts.h"
 #include "content/screens/game_kit.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "hideout/boosts.h"
 
 namespace lf {
@@ -49,6 +50,7 @@ Object& DressSpot(BoostSpot& spot, const BoostLook& look, Object& timers) {
   spot.anim = DressOffer(spot, look);
   Object& prize = spot.object().AddChild("Prize", -kUp * kActorHeight);
   prize.SetActive(false);
+  prize.Add<NavObstacle>().radius = 1;
   AddFloorRing(prize, {}, 1.4f, look.color);
   AddGlints(prize, {1, 1.5f, 1}, 4);
   prize.Add<Animator>().AddState("PopUp", {kPopUpSeconds, [](Object& object, float t) {

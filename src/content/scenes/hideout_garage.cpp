@@ -110,6 +110,7 @@ void AddMoneyPiles(Object& root) {
     Object& pile =
         AddScenery(hoard, "Pile", LootMesh(kind, kFinestTier - i % 3), place, static_cast<float>(i * 47))
             .object();
+    MakeSolid(pile, {0.9f, 1, 0.9f});
     AddGlints(pile, Vec3(0.5f), 0.5f);
     pile.SetActive(false);
     piles.money.emplace_back(pile);

@@ -8,8 +8,23 @@ namespace lf {
 namespace {
 
 constexpr Color kSea = Rgb(0x1D3E8F);
+constexpr Color kCrest = Rgb(0x3463C4);
 constexpr Vec2 kDragReach{220, 260};
 constexpr float kOpenSeconds = 0.35f;
+
+/// Crests on the sea, as far out as a wide window shows it.
+void AddWaves(Object& panel) {
+  Object& sea = AddWidget(panel, "Waves");
+  AddBob(sea, {24, 0}, 5);
+  Random random(1);
+  for (int row = -5; row <= 5; ++row) {
+    for (int column = -4; column <= 4; ++column) {
+      const Vec2 place =
+          Vec2(column, row) * Vec2(440, 270) + Vec2(random.InsideUnitSphere()) * Vec2(220, 110);
+      AddImage(sea, "Crest", At(place.x, place.y, random.Range(70, 170), 14), Sprite::Circle(), kCrest);
+    }
+  }
+}
 
 void AddSlot(Object& slots, HideoutManager& hub, const Spot& spot, int map) {
   Image& face =
@@ -26,7 +41,7 @@ void AddSlot(Object& slots, HideoutManager& hub, const Spot& spot, int map) {
   Object& marker = AddWidget(slot, "Marker");
   AddPulse(AddImage(marker, "Ring", Filling(-22, -22), Sprite::Ring(12), theme::kGold).object());
   AddBob(AddIcon(marker, "map-marker", At(anchor::kTop, 0, 70, 130, 130), theme::kAlarm).object(), {0, 10});
-  AddBanner(marker, "Slot Name", At(anchor::kBottom, 0, -42, 330, 80), hub.levels[map].name, theme::kPanel)
+  AddBanner(marker, "Slot Name", At(anchor::kBottom, 0, -42, 400, 80), hub.levels[map].name, theme::kPanel)
       .style.wrap = false;
 
   Object& badges = AddWidget(slot, "Badges");
@@ -81,17 +96,19 @@ void AddTownMap(HideoutManager& hub) {
   root.Add<Group>();
   hub.mapScreen = root;
 
-  Object& towns = AddWidget(root, "Towns", Sized(0, 0));
+  Object& panel = AddWidget(root, "Map Panel", Sized(0, 0));
+  AddWaves(panel);
+  Object& towns = AddWidget(panel, "Towns");
   hub.townsHolder = towns;
   for (int town = 0; town < std::ssize(kTownNames); ++town) hub.towns.push_back({AddTown(towns, hub, town)});
-  const Pose open = [holder = Ref(towns)](Object& object, float t) {
+  const Pose open = [holder = Ref(panel)](Object& object, float t) {
     object.Get<Group>().alpha = Lerp(0.1f, 1.0f, EaseOut(t));
     holder->SetLocalScale(Vec3(Lerp(1.25f, 1.0f, EaseOut(t))));
   };
   root.Add<Animator>().AddState("ShowMap", {kOpenSeconds, open}).realTime = true;
 
   auto& movement = root.Add<MapMovement>();
-  movement.rectTransform = towns.Get<Widget>();
+  movement.rectTransform = panel.Get<Widget>();
   movement.myCanvas = screen.Get<Canvas>();
   movement.minX = -kDragReach.x;
   movement.maxX = kDragReach.x;
