@@ -28,17 +28,18 @@ namespace lf {
 namespace {
 
 constexpr float kBodyRadius = 0.45f;
-constexpr float kPlayerSpeed = 6.5f;
-constexpr float kPlayerRange = 7.5f;
-constexpr float kHelperSpeed = 7;
-constexpr float kHelperRange = 6.5f;
+constexpr float kPlayerSpeed = 5;
+constexpr float kPlayerHealth = 3;
+constexpr float kPlayerRange = 7;
+constexpr float kHelperSpeed = 5.5f;
+constexpr float kHelperRange = 5.5f;
 constexpr float kGunnerRange = 7;
-constexpr float kGunnerInterval = 0.7f;
+constexpr float kGunnerInterval = 0.5f;
 constexpr float kBigGuardScale = 1.4f;
 // Seconds of the map's reference fire that each enemy withstands.
-constexpr float kGuardToughness = 0.8f;
-constexpr float kBigGuardToughness = 2;
-constexpr float kGunnerToughness = 1;
+constexpr float kGuardToughness = 2;
+constexpr float kBigGuardToughness = 4.5f;
+constexpr float kGunnerToughness = 3;
 // Inside the reach of a blow, and far enough off that chasers stand around the player and not in it.
 constexpr float kChaserDistance = 1.3f;
 constexpr float kTracerSpeed = 42;
@@ -198,7 +199,9 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   controller.damageMaterial = MakeMaterial();
   controller.damageMaterial->SetColor(kCoverColor, theme::kAlarm.WithAlpha(0.6f));
   controller.deadMaterial = DeadMaterial(paint::kRed);
-  player.Add<PlayerHealth>().healthBar = AddHealthBar(player, kOverhead, theme::kGo);
+  auto& health = player.Add<PlayerHealth>();
+  health.maxHealth = kPlayerHealth;
+  health.healthBar = AddHealthBar(player, kOverhead, theme::kGo);
   player.Add<PlayerInput>();
   player.Add<PlayerCollisions>();
   if (armed) ArmPlayer(controller, figure);

@@ -1,5 +1,7 @@
 #include "content/scenes/heist_scene.h"
 
+#include <cctype>
+
 #include "actors/crew/companions_manager.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/export.h"
@@ -63,7 +65,10 @@ void AddMapRecords(LevelManager& heist) {
   for (const MapInfo& map : Maps()) {
     const Sprite picture = Sprite::Picture(map.picture, kPictureRadius);
     heist.mapIcons.push_back(picture);
-    heist.levelNames.push_back({picture, map.name, map.description});
+    // In capitals, like the rest of the title that it goes into.
+    std::string name = map.name;
+    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    heist.levelNames.push_back({picture, name, map.description});
   }
 }
 

@@ -17,7 +17,9 @@ TexturePtr MakePortrait(Costume costume) {
   return MakePhoto(256, 384, [costume](World& world) {
     world.Create("Light").Add<Lighting>().keyDirection = {0.4f, -0.5f, 1};
     Object& actor = world.Create("Actor", kUp * kActorHeight);
-    AddFigure(actor, costume).modelHolder.SetRotation(FromYaw(180));
+    const Figure figure = AddFigure(actor, costume);
+    figure.modelHolder.SetRotation(FromYaw(180));
+    if (costume == Costume::Helper) AddModel(figure.head, "Mask", AnimalMaskMeshes().front());
     Object& eye = world.Create("Camera", {0, 2.3f, -7});
     eye.SetRotation(LookRotation(Vec3(0, 1.1f, 0) - eye.Position()));
     auto& camera = eye.Add<Camera>();
