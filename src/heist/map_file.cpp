@@ -56,19 +56,6 @@ Covering ReadCovering(const DataNode& node) {
   return {static_cast<Pattern>(items[0].OneOf(kPatternNames)), ReadColor(items[1]), ReadColor(items[2])};
 }
 
-MapTheme ReadTheme(const DataNode& node) {
-  node.AllowOnly({"floors", "wallInside", "wallOutside", "wallTop", "trimInside", "trimOutside"});
-  MapTheme theme{.wallInside = ReadCovering(node["wallInside"]),
-                 .wallOutside = ReadCovering(node["wallOutside"]),
-                 .wallTop = ReadColor(node["wallTop"]),
-                 .trimInside = ReadColor(node["trimInside"]),
-                 .trimOutside = ReadColor(node["trimOutside"])};
-  for (const DataNode& floor : node["floors"].Items(1, kFloorSymbols.size())) {
-    theme.floors.push_back(ReadCovering(floor));
-  }
-  return theme;
-}
-
 /// The last row of text is row 1 and each row's first symbol is in column 1.
 FloorPlan ReadPlan(const DataNode& node, size_t floorCount) {
   const std::vector<DataNode> rows = node.Items(3, kLongestSide);
@@ -221,13 +208,26 @@ class PlanReader {
 
 }  // namespace
 
+MapTheme ReadMapTheme(const DataNode& node) {
+  node.AllowOnly({"floors", "wallInside", "wallOutside", "wallTop", "trimInside", "trimOutside"});
+  MapTheme theme{.wallInside = ReadCovering(node["wallInside"]),
+                 .wallOutside = ReadCovering(node["wallOutside"]),
+                 .wallTop = ReadColor(node["wallTop"]),
+                 .trimInside = ReadColor(node["trimInside"]),
+                 .trimOutside = ReadColor(node["trimOutside"])};
+  for (const DataNode& floor : node["floors"].Items(1, kFloorSymbols.size())) {
+    theme.floors.push_back(ReadCovering(floor));
+  }
+  return theme;
+}
+
 MapFile ReadMapFile(const DataNode& root, std::span<const std::string_view> furnitureNames) {
   root.AllowOnly({"name", "description", "town", "theme", "plan", "doors", "positions", "valuables", "enemies",
                   "furniture", "guides"});
   MapFile map{.name = root["name"].Text(),
               .description = root["description"].Text(),
               .town = static_cast<Town>(root["town"].OneOf(kTownNames)),
-              .theme = ReadTheme(root["theme"])};
+              .theme = ReadMapTheme(root["theme"])};
   map.plan = ReadPlan(root["plan"], map.theme.floors.size());
 
   const PlanReader read(map.plan);

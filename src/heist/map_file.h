@@ -127,5 +127,6 @@ struct MapFile {
 
 /// Throws a `DataError` that gives the place and the reason for anything that a heist could not rely on.
 MapFile ReadMapFile(const DataNode& root, std::span<const std::string_view> furnitureNames);
+MapTheme ReadMapTheme(const DataNode& node);
 
 }  // namespace lf

@@ -31,7 +31,7 @@ constexpr float kLampSpacing = 12;
 constexpr Color kAsphalt = Rgb(0x565B7C);
 constexpr Color kLawn = Rgb(0x58B56B);
 constexpr Color kSea = Rgb(0x2F8FD0);
-constexpr Color kPaving{0.88f, 0.88f, 0.88f};
+constexpr Color kPaving{0.78f, 0.78f, 0.78f};
 constexpr Color kCarColors[] = {kRed, kYellow, kTeal, kSnow, kOrange, kPink, kSky};
 
 struct Area {

@@ -16,8 +16,8 @@ constexpr float kWallSolidHeight = 3;
 /// The street's one slab is what is walked on; the floor's own colliders lie just under its top, so
 /// that nothing catches on their seams.
 constexpr float kFloorSolidTop = -0.05f;
-/// A room's light reaches this far into its walls.
-constexpr float kLightSpill = 0.62f;
+/// A room's light reaches over its walls, so that the building stands out of the night.
+constexpr float kLightSpill = 1.15f;
 
 struct Patch {
   Vec3 centre;
@@ -57,7 +57,7 @@ void AddFixedPositions(Object& level) {
     group.AddChild("Spawn Point", first);
     group.AddChild("Spawn Point", second);
   };
-  addGroup("BottomSpawnPoints", {5, 0, -8}, {7, 0, -6});
+  addGroup("BottomSpawnPoints", {4, 0, -7}, {6, 0, -5});
   addGroup("MidSpawnPoints", {-3, 0, -1}, {-3, 0, 1});
   addGroup("TopSpawnPoints", {3, 0, -1}, {3, 0, 1});
 }

@@ -20,7 +20,7 @@ using furnishing::Piece;
 
 /// Higher than any step, whatever the piece looks like, so that nobody climbs on it.
 constexpr float kSolidHeight = 1.6f;
-constexpr float kIndoorLampStrength = 0.4f;
+constexpr float kIndoorLampStrength = 0.3f;
 /// Lamps that reach farther than this stand in the dark, and shine at full strength.
 constexpr float kIndoorLampReach = 4;
 

@@ -7,8 +7,9 @@ namespace lf {
 namespace {
 
 constexpr Color kNightLight{0.44f, 0.52f, 0.86f};
-constexpr Color kRoomLight{1.02f, 0.98f, 0.92f};
-constexpr Color kLampLight{0.72f, 0.52f, 0.10f};
+constexpr Color kRoomLight{0.95f, 0.93f, 0.92f};
+/// It takes some of the night's blue away, or the two would add up to grey.
+constexpr Color kLampLight{0.85f, 0.50f, -0.18f};
 
 constexpr float kPitch = 55;
 constexpr float kFieldOfView = 45;

@@ -93,7 +93,7 @@ void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingM
   for (const float x : {-2.0f, 2.0f}) {
     posts.object().Add<BoxCollider>(Vec3(1, kSolidHeight, 1), Vec3(x, kSolidHeight / 2, 0));
   }
-  AddLampLight(frame, {0, 0, -2}, sideDoor ? 3.5f : 6, sideDoor ? 0.6f : 0.9f);
+  AddLampLight(frame, {0, 0, sideDoor ? -2.2f : -3.6f}, sideDoor ? 3 : 5, sideDoor ? 0.6f : 0.9f);
   if (sideDoor) {
     Object& lock = frame.AddChild("Lock");
     lock.layer = layers::kThievesFence;

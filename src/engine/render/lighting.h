@@ -9,7 +9,7 @@ namespace lf {
 class Lighting : public Listed<Lighting> {
  public:
   /// The way the key light travels. Shadows fall along it.
-  Vec3 keyDirection{0.5f, -1, 0.38f};
+  Vec3 keyDirection{0.62f, -1, 0.36f};
   Color key{0.50f, 0.44f, 0.33f};
   /// The fill, on what faces up and on what faces down.
   Color sky{0.60f, 0.63f, 0.72f};
@@ -18,7 +18,7 @@ class Lighting : public Listed<Lighting> {
   /// Multiplies all of the above wherever no `GroundLight` reaches.
   Color ambient = kWhite;
   /// Multiplies the ground in full shadow.
-  Color shadow{0.52f, 0.52f, 0.72f};
+  Color shadow{0.44f, 0.45f, 0.66f};
 
   /// Washes the whole world in `washColor`, from 0 to 1. Unlike the rest it is free to animate.
   float wash = 0;
