@@ -36,8 +36,11 @@ void LevelGenerator::GenerateWalls() {
 }
 
 bool LevelGenerator::IsCorner(int x, int y) const {
-  const auto holds = [&](GridType type) { return [=, this](Cell step) { return Is(x + step.x, y + step.y, type); }; };
-  return std::ranges::count_if(kSides, holds(GridType::wall)) >= 2 && std::ranges::any_of(kDiagonals, holds(GridType::floor));
+  const auto holds = [&](GridType type) {
+    return [=, this](Cell step) { return Is(x + step.x, y + step.y, type); };
+  };
+  return std::ranges::count_if(kSides, holds(GridType::wall)) >= 2 &&
+         std::ranges::any_of(kDiagonals, holds(GridType::floor));
 }
 
 void LevelGenerator::GenerateDoors() {
@@ -58,7 +61,8 @@ bool LevelGenerator::CheckDoor(int x1, int y1, int direction) const {
 
 void LevelGenerator::CutSideDoor(int firstRow, int endRow, int outward) {
   const auto fits = [&](int x, int y) {
-    return Is(x, y, GridType::wall) && Is(x - outward, y, GridType::floor) && CheckDoor(x + outward, y, outward);
+    return Is(x, y, GridType::wall) && Is(x - outward, y, GridType::floor) &&
+           CheckDoor(x + outward, y, outward);
   };
   for (int y = firstRow; y < endRow; ++y) {
     // Only the outermost wall of a row can fit, so the columns may be tried in either order.
@@ -66,7 +70,8 @@ void LevelGenerator::CutSideDoor(int firstRow, int endRow, int outward) {
       if (fits(x, y) && fits(x, y + 1) && fits(x, y + 2)) return CutDoor({x, y + 1}, {0, 1});
     }
   }
-  throw Refusal(fmt::format("the {} door finds no place: try another seed, or larger rooms", outward < 0 ? "left" : "right"));
+  throw Refusal(fmt::format("the {} door finds no place: try another seed, or larger rooms",
+                            outward < 0 ? "left" : "right"));
 }
 
 void LevelGenerator::CutBottomDoor() {
@@ -80,7 +85,8 @@ void LevelGenerator::CutBottomDoor() {
     const int x = random().Pick(middles);
     // A building whose lowest wall is too short would get its way in between two rooms.
     for (int below = 0; below < y; ++below) {
-      if (std::ranges::all_of(std::array{-1, 0, 1}, [&](int i) { return Is(x + i, below, GridType::none); })) continue;
+      if (std::ranges::all_of(std::array{-1, 0, 1}, [&](int i) { return Is(x + i, below, GridType::none); }))
+        continue;
       throw Refusal("the bottom door does not lead outside: try another seed, or wider rooms");
     }
     return CutDoor({x, y}, {1, 0});
@@ -96,6 +102,9 @@ void LevelGenerator::CutDoor(Cell middle, Cell along) {
   backgroundGenerator->doorPositions.push_back(middle);
 }
 
-void LevelGenerator::SpawnObjects() { holder = AddBuilding(world(), grid, materials); }
+void LevelGenerator::SpawnObjects() {
+  // Wired at once, because the building is measured by its colliders in this same step.
+  world().Wire([this] { holder = AddBuilding(world(), grid, materials); });
+}
 
 }  // namespace lf

@@ -26,7 +26,7 @@ class Workshop {
     });
     engine.scenes.Load(0);
     engine.scenes.LoadPending();
-    if (!generator->failure.empty()) throw std::runtime_error(generator->failure);
+    if (!generator->failure.empty()) throw CLI::ValidationError(generator->failure);
   }
 
   void WriteMap(const std::filesystem::path& file) const {
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   std::string out;
   std::string preview;
 
-  CLI::App app("Lays out a building for Lightfinger, and shows it in a window unless a file is named", "mapgen");
+  CLI::App app("Lays out a building for Lightfinger, and shows it in a window unless a file is named",
+               "mapgen");
   app.add_option("--seed", settings.seed, "The same seed gives the same map; 0 draws one and prints it");
   app.add_option("--out", out, "Writes a map file, for you to complete")->type_name("MAP.json");
   app.add_option("--preview", preview, "Writes a picture")->type_name("FILE.png");

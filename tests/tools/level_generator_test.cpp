@@ -59,8 +59,10 @@ class LevelGeneratorTest : public EngineTest {
 };
 
 TEST_F(LevelGeneratorTest, EverySeedGivesAClosedConnectedBuildingWithThreeDoorsOrSaysWhyNot) {
-  const GeneratorSettings cramped{.size = {16, 20}, .roomCount = 6, .maxRoomSize = {6, 6}, .minRoomSize = {3, 3}};
-  for (auto [settings, seeds, fewestBuilt] : {std::tuple(GeneratorSettings{}, 1000, 800), {cramped, 500, 50}}) {
+  const GeneratorSettings cramped{
+      .size = {16, 20}, .roomCount = 6, .maxRoomSize = {6, 6}, .minRoomSize = {3, 3}};
+  for (auto [settings, seeds, fewestBuilt] :
+       {std::tuple(GeneratorSettings{}, 1000, 800), {cramped, 500, 50}}) {
     int built = 0;
     for (settings.seed = 1; settings.seed <= seeds; ++settings.seed) {
       const LevelGenerator& generator = Generate(settings);
@@ -69,7 +71,8 @@ TEST_F(LevelGeneratorTest, EverySeedGivesAClosedConnectedBuildingWithThreeDoorsO
         continue;
       }
       ++built;
-      ASSERT_EQ(FlawOf(generator.grid, generator.backgroundGenerator->Doors()), "") << "seed " << settings.seed;
+      ASSERT_EQ(FlawOf(generator.grid, generator.backgroundGenerator->Doors()), "")
+          << "seed " << settings.seed;
     }
     EXPECT_GE(built, fewestBuilt);
   }
@@ -86,6 +89,8 @@ TEST_F(LevelGeneratorTest, ALoggedSeedGivesTheSameFileWhichLoadsOnceItHasAValuab
   json["valuables"] = {{{"kind", "cash"}, {"grade", "smallLoot"}, {"at", json["positions"]["steal"]}}};
   const MapFile map = ReadMapFile(DataNode::Parse(json.dump(), "new.json"), FurnitureNames());
   EXPECT_EQ(FlawOf(map.plan, map.doors), "");
+  const Cell corner = world.Find<LevelGenerator>()->grid.Extent().low - 1;
+  EXPECT_EQ(world.GetByName("Background").Position(), Vec3(corner.x, 0, corner.y));
 
   const int loads = engine.scenes.LoadCount();
   input.PressKey(Key::Space);
@@ -149,7 +154,8 @@ TEST_F(LevelGeneratorTest, ARoomGetsDressedWallsDoorsAndFixedPositions) {
   EXPECT_EQ(world.GetByName("Navmesh").LocalScale(), Vec3(46, 1, 60));
 
   const auto walls = world.FindAll<Wall>();
-  const Wall& top = **std::ranges::find(walls, Vec3(10, 0, 40), [](Wall* w) { return w->object().Position(); });
+  const Wall& top =
+      **std::ranges::find(walls, Vec3(10, 0, 40), [](Wall* w) { return w->object().Position(); });
   EXPECT_TRUE(top.back && !top.forward);
   ASSERT_EQ(top.object().ChildCount(), 2);
   EXPECT_EQ(top.object().Child(0).Get<MeshRenderer>().SharedMaterial(), generator.materials.outsideDetail);

@@ -6,8 +6,8 @@
 namespace lf {
 namespace {
 
-constexpr Color kNightLight{0.44f, 0.52f, 0.86f};
-constexpr Color kRoomLight{0.95f, 0.93f, 0.92f};
+constexpr Color kNightLight{0.48f, 0.55f, 0.86f};
+constexpr Color kRoomLight{1.02f, 0.99f, 0.95f};
 /// It takes some of the night's blue away, or the two would add up to grey.
 constexpr Color kLampLight{0.85f, 0.50f, -0.18f};
 

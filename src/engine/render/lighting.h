@@ -13,7 +13,7 @@ class Lighting : public Listed<Lighting> {
   Color key{0.50f, 0.44f, 0.33f};
   /// The fill, on what faces up and on what faces down.
   Color sky{0.60f, 0.63f, 0.72f};
-  Color bounce{0.44f, 0.42f, 0.56f};
+  Color bounce{0.58f, 0.54f, 0.64f};
   Color rim{0.20f, 0.24f, 0.34f};
   /// Multiplies all of the above wherever no `GroundLight` reaches.
   Color ambient = kWhite;
