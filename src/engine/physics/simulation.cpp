@@ -106,6 +106,15 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const JointProxy& proxy) {
 
 }  // namespace
 
+// Bullet clears megabytes of contact pools by default, and falls back on the heap when they run out.
+btDefaultCollisionConstructionInfo Simulation::SmallPools() {
+  constexpr int kPooledContacts = 256;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return info;
+}
+
 Simulation::Simulation() {
   meets.fill(kAllLayers);
   bullet.getPairCache()->setOverlapFilterCallback(this);

@@ -42,7 +42,9 @@ class Simulation : private btOverlapFilterCallback {
   void Drop(BodyProxy& body);
   void Drop(JointProxy& joint);
 
-  btDefaultCollisionConfiguration configuration;
+  static btDefaultCollisionConstructionInfo SmallPools();
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

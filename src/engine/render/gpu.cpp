@@ -47,6 +47,23 @@ void AttachShader(GLuint program, GLenum kind, const std::string& file, std::str
   Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
 }
 
+/// The next mipmap of premultiplied pixels.
+std::vector<uint8_t> Shrunk(const std::vector<uint8_t>& bytes, glm::ivec2 from, glm::ivec2 to) {
+  std::vector<uint8_t> smaller(static_cast<size_t>(to.x * to.y * 4));
+  const int right = from.x > 1 ? 4 : 0;
+  const int below = from.y > 1 ? from.x * 4 : 0;
+  uint8_t* out = smaller.data();
+  for (int y = 0; y < to.y; ++y) {
+    for (int x = 0; x < to.x; ++x) {
+      const uint8_t* in = bytes.data() + static_cast<ptrdiff_t>(y * from.x + x) * 8;
+      for (int channel = 0; channel < 4; ++channel, ++in) {
+        *out++ = static_cast<uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
+      }
+    }
+  }
+  return smaller;
+}
+
 void SendPixels(const Bitmap& pixels, Wrap wrap, bool mipmaps) {
   std::vector<uint8_t> bytes(pixels.Bytes().begin(), pixels.Bytes().end());
   for (size_t i = 0; i < bytes.size(); i += 4) {
@@ -56,9 +73,15 @@ void SendPixels(const Bitmap& pixels, Wrap wrap, bool mipmaps) {
       bytes[channel] = static_cast<uint8_t>((bytes[channel] * alpha + 127) / 255);
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bytes.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // The mipmaps are made here: for `glGenerateMipmap` a software rasteriser compiles shaders at every start.
+  glm::ivec2 size{pixels.Width(), pixels.Height()};
+  for (GLint level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    if (!mipmaps || half == size) break;
+    bytes = Shrunk(bytes, size, half);
+    size = half;
+  }
 
   // One level at a time: blending two doubles the cost of a pixel on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

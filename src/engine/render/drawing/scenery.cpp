@@ -71,6 +71,11 @@ bool Scenery::Refresh(const Graphics& graphics) {
   groups.clear();
   batch.Clear();
   culledFor.reset();
+  size_t vertexCount = 0;
+  for (const MeshRenderer* renderer : graphics.All<MeshRenderer>()) {
+    if (Takes(*renderer)) vertexCount += renderer->mesh->Data().vertices.size();
+  }
+  batch.vertices.reserve(vertexCount);
   for (const MeshRenderer* renderer : graphics.All<MeshRenderer>()) {
     if (!Takes(*renderer)) continue;
     meshes.push_back(renderer->mesh);
