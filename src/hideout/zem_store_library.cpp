@@ -48,7 +48,7 @@ void ZemStoreItemLibrary::LoadJSON() {
 
 void ZemStoreItemLibrary::LoadJSONFromResourceFolder() {
   LogInfo("LoadingFromResource");
-  for (const ZemStoreItem& entry : defaultState) LogInfo("{}", entry.id);
+  for (const ZemStoreItem& entry : defaultState) WriteLog(LogLevel::Detail, std::to_string(entry.id));
   Apply(defaultState);
 }
 
@@ -65,7 +65,7 @@ void ZemStoreItemLibrary::LoadJSONFromPrefs(const std::string& saved) {
 void ZemStoreItemLibrary::Apply(const State& state) {
   for (const ZemStoreItem& entry : state) {
     for (const auto& item : listOfItemSO) {
-      LogInfo("{}", entry.id);
+      WriteLog(LogLevel::Detail, std::to_string(entry.id));
       if (item->id != entry.id) continue;
       item->isUnlocked = entry.isUnlocked;
       item->unlockedPercentage = entry.unlockedPercentage;

@@ -23,6 +23,7 @@ std::vector<const LogTap::Listener*>& Taps() {
 }
 
 spdlog::level::level_enum ConsoleLevel(LogLevel level) {
+  if (level == LogLevel::Detail) return spdlog::level::debug;
   if (level == LogLevel::Error) return spdlog::level::err;
   return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
 }

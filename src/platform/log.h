@@ -7,7 +7,8 @@
 
 namespace lf {
 
-enum class LogLevel { Info, Warning, Error };
+/// `Detail` is too much for the console, and is heard only by the taps.
+enum class LogLevel { Detail, Info, Warning, Error };
 
 /// Writes one line to standard error and to every `LogTap`.
 void WriteLog(LogLevel level, std::string_view line);

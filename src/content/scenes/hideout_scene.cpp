@@ -105,7 +105,7 @@ void AddShops(Object& garage, Object& hud, Object& panels, HideoutManager& hub) 
     hub.unlockCams.emplace_back(AddUnlockView(hub.world(), shop.allProps.front()->Position()));
     if (table.generalUpgradeType != GeneralUpgradeType::companionsUpgrade) continue;
 
-    hub.cManager->companionSpawnPoint = pad.AddChild("Spawn Point", {2.9f, 0, 1.6f});
+    hub.cManager->companionSpawnPoint = pad.AddChild("Spawn Point", {3.2f, 0, 1.6f});
     Object& hand = AddPointingHand(*shop.slots.front().regularBuyGO, "Hand", {70, 10});
     hand.SetLocalScale(Vec3(0.6f));
     hub.arrows.emplace_back(AddPointer(pad, hud, "Hire", "Hire a second helper"));

@@ -67,7 +67,7 @@ Object& AddStall(Object& garage, UpgradeData& shop) {
   shop.shopText->style.tagScale = 1.2f;
 
   Object& pad = AddPad(garage, std::string(shop.UnlockKey().name) + " Pad", plan.position - kForward * 2.6f,
-                       {3.2f, 2.2f}, look.color);
+                       {4.2f, 2.3f}, look.color);
   pad.Add<UpgradesShow>().upgrade = shop;
   shop.collider = pad.Get<Collider>();
   shop.toDisable = {pad.Child(0), lit.object()};
