@@ -51,7 +51,9 @@ void main() {
 
   // Read a little way out from the surface, so that each side of a wall gets its own side's light.
   vec2 place = aPosition.xz + normal.xz * 0.12;
-  vGround = vec4(place * uGroundScaleAndOffset.xy + uGroundScaleAndOffset.zw, 1.0 - aPosition.y * 1.5,
+  // Shadow climbs the foot of an upright face, but keeps off the top of whatever casts it.
+  float nearness = 1.0 - aPosition.y * (1.5 + 3.5 * max(normal.y, 0.0));
+  vGround = vec4(place * uGroundScaleAndOffset.xy + uGroundScaleAndOffset.zw, nearness,
                  lit * uGroundShare * (1.0 - 0.5 * uWash.a));
 #endif
 }

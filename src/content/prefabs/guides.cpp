@@ -12,7 +12,7 @@ namespace lf {
 namespace {
 
 constexpr float kPopSeconds = 0.3f;
-constexpr float kHoverHeight = 1.1f;
+constexpr float kHoverHeight = 0.3f;
 constexpr float kBobHeight = 0.6f;
 constexpr float kBobRate = 4.5f;
 
@@ -20,9 +20,10 @@ const MeshPtr& ArrowMesh() {
   static const MeshPtr mesh = MakeMesh([](MeshBuilder& b) {
     b.glow = 0.6f;
     // Leaning back, to face the camera.
-    b.At({.euler = {40, 0, 0}}, [&] {
-      b.Extrude({{0, 0}, {-0.8f, 0.9f}, {-0.32f, 0.9f}, {-0.32f, 1.7f}, {0.32f, 1.7f}, {0.32f, 0.9f}, {0.8f, 0.9f}},
-                -0.15f, 0.15f, Rgb(0x3DDC68));
+    b.At({.euler = {40, 0, 0}, .scale = Vec3(0.8f)}, [&] {
+      b.Extrude(
+          {{0, 0}, {-0.8f, 0.9f}, {-0.32f, 0.9f}, {-0.32f, 1.7f}, {0.32f, 1.7f}, {0.32f, 0.9f}, {0.8f, 0.9f}},
+          -0.15f, 0.15f, Rgb(0x3DDC68));
     });
   });
   return mesh;
@@ -41,7 +42,8 @@ Animator& AddGuideArrow(Object& parent, Vec3 position) {
                  })
       .AddMotion([time = 0.0f](Animator& animator, float dt) mutable {
         time += dt;
-        animator.object().Child(0).SetLocalPosition(kUp * (kHoverHeight + kBobHeight * std::abs(std::sin(time * kBobRate))));
+        animator.object().Child(0).SetLocalPosition(
+            kUp * (kHoverHeight + kBobHeight * std::abs(std::sin(time * kBobRate))));
       });
 }
 

@@ -26,7 +26,7 @@ constexpr float kPictureMargin = 1.5f;
 constexpr float kStealHeight = 0.003f;
 constexpr float kWakeHeight = 3;
 constexpr float kSpotRadius = 3.4f;
-constexpr float kSpotStrength = 0.24f;
+constexpr float kSpotStrength = 0.16f;
 
 void PlaceFixedPositions(Object& group, const FixedPositions& positions) {
   group.Child(0).SetPosition(positions.truck);

@@ -9,7 +9,7 @@ namespace lf {
 class Lighting : public Listed<Lighting> {
  public:
   /// The way the key light travels. Shadows fall along it.
-  Vec3 keyDirection{0.62f, -1, 0.36f};
+  Vec3 keyDirection{0.62f, -1, 0.48f};
   Color key{0.50f, 0.44f, 0.33f};
   /// The fill, on what faces up and on what faces down.
   Color sky{0.60f, 0.63f, 0.72f};

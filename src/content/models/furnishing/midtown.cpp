@@ -21,7 +21,8 @@ void GiantRing(MeshBuilder& b, const Look& look) {
 
 void NecklaceStand(MeshBuilder& b, const Look& look) {
   b.Cone({}, 0.4f, 0.3f, 0.75f, kSnow, 8);
-  b.Lathe({0, 0.75f, 0}, {{0.2f, 0}, {0.44f, 0.3f}, {0.15f, 0.6f}, {0.14f, 0.85f}, {0, 0.85f}}, look.color, 8);
+  b.Lathe({0, 0.75f, 0}, {{0.2f, 0}, {0.44f, 0.3f}, {0.15f, 0.6f}, {0.14f, 0.85f}, {0, 0.85f}}, look.color,
+          8);
   b.At({{0, 1.24f, -0.04f}, {-18, 0, 0}}, [&] {
     b.glow = 0.5f;
     b.Around(9, [&](int) { b.Dome({0, 0, 0.3f}, Vec3(0.08f), kSnow, 4); });
@@ -42,7 +43,16 @@ void GiantGavel(MeshBuilder& b, const Look& look) {
   b.Lathe({-1.3f, 0.35f, 0}, {{1.15f, 0}, {1.15f, 0.2f}, {0.95f, 0.35f}, {0, 0.35f}}, kWalnut, 14);
   b.At({{-1.2f, 1.75f, 0}, {0, 0, -14}}, [&] {
     b.smooth = true;
-    b.Lathe({0, -0.95f, 0}, {{0, 0}, {0.68f, 0}, {0.68f, 0.35f}, {0.52f, 0.45f}, {0.52f, 1.45f}, {0.68f, 1.55f}, {0.68f, 1.9f}, {0, 1.9f}}, kOak, 12);
+    b.Lathe({0, -0.95f, 0},
+            {{0, 0},
+             {0.68f, 0},
+             {0.68f, 0.35f},
+             {0.52f, 0.45f},
+             {0.52f, 1.45f},
+             {0.68f, 1.55f},
+             {0.68f, 1.9f},
+             {0, 1.9f}},
+            kOak, 12);
     b.Lathe({0, -0.22f, 0}, {{0.56f, 0}, {0.56f, 0.44f}}, kGold, 12);
     b.Rod({}, {3.5f, 0, 0}, 0.14f, kOak, 8, 0.24f);
     b.Sphere({3.55f, 0, 0}, 0.32f, kOak);
@@ -93,7 +103,9 @@ void Staircase(MeshBuilder& b, const Look& look) {
 void VaultDoor(MeshBuilder& b, const Look& look) {
   b.Block({}, {4, 0.3f, 1.8f}, kCharcoal, 0.08f);
   b.At({{0, 1.85f, 0.35f}, {-68, 0, 0}}, [&] {
-    b.Lathe({0, -0.4f, 0}, {{0, 0}, {1.8f, 0}, {1.8f, 0.6f}, {1.6f, 0.75f}, {1.35f, 0.75f}, {1.3f, 0.62f}, {0, 0.62f}}, look.color, 16);
+    b.Lathe({0, -0.4f, 0},
+            {{0, 0}, {1.8f, 0}, {1.8f, 0.6f}, {1.6f, 0.75f}, {1.35f, 0.75f}, {1.3f, 0.62f}, {0, 0.62f}},
+            look.color, 16);
     b.Around(8, [&](int) { b.Rod({0, 0.36f, 1.3f}, {0, 0.36f, 1.95f}, 0.11f, kSilver); });
     b.Torus({0, 0.6f, 0}, 0.7f, 0.09f, kGold, 14);
     b.Cylinder({0, 0.2f, 0}, 0.24f, 0.52f, kGold, 8);
@@ -122,7 +134,9 @@ void CashMachine(MeshBuilder& b, const Look& look) {
 void Stage(MeshBuilder& b, const Look& look) {
   const Vec2 size = look.size;
   b.Block({}, {size.x, 0.6f, size.y}, kMahogany);
-  Across(size.y, 0.5f, [&](float z, int i) { b.Tile({0, 0.61f, z}, {size.x - 0.2f, 0.46f}, kPine.Shaded(i % 2 ? 1 : 0.94f)); });
+  Across(size.y, 0.5f, [&](float z, int i) {
+    b.Tile({0, 0.61f, z}, {size.x - 0.2f, 0.46f}, kPine.Shaded(i % 2 ? 1 : 0.94f));
+  });
   const float back = size.y / 2 - 0.3f;
   b.Block({0, 0.6f, back + 0.15f}, {size.x, 3.6f, 0.2f}, kNavy);
   Across(size.x, 0.55f, [&](float x, int i) {
@@ -131,13 +145,13 @@ void Stage(MeshBuilder& b, const Look& look) {
     b.Cone({x, 4.3f - drop, back - 0.3f}, 0.36f, 0.3f, drop, look.color.Shaded(i % 2 ? 1.15f : 0.9f), 5);
   });
   b.Block({0, 4.2f, back - 0.2f}, {size.x + 0.2f, 0.3f, 0.95f}, kGold, 0.1f);
-  b.Mirrored([&] {
-    b.Extrude({{0.6f, 0.6f}, {1.9f, 2}, {3.2f, 0.6f}}, back - 0.15f, back, kTeal);
-  });
+  b.Mirrored([&] { b.Extrude({{0.6f, 0.6f}, {1.9f, 2}, {3.2f, 0.6f}}, back - 0.15f, back, kTeal); });
   b.glow = 1;
   Wheel(b, {0, 2.5f, back}, 0.55f, 0.06f, kLamplight, 12);
   b.Disc({0, 0.62f, -0.2f}, 1.2f, Rgb(0xFFE9B8));
-  Across(size.x - 0.6f, 1, [&](float x, int) { b.Dome({x, 0.6f, 0.2f - size.y / 2}, Vec3(0.16f), kLamplight, 5); });
+  Across(size.x - 0.6f, 1, [&](float x, int) {
+    b.Dome({x, 0.6f, 0.2f - size.y / 2}, Vec3(0.16f), kLamplight, 5);
+  });
 }
 
 void Harp(MeshBuilder& b, const Look& look) {
@@ -145,7 +159,9 @@ void Harp(MeshBuilder& b, const Look& look) {
   b.Rod({-0.4f, 0.1f, 0}, {-0.45f, 2.1f, 0}, 0.08f, look.color);
   b.Rod({-0.25f, 0.15f, 0}, {0.65f, 1.6f, 0}, 0.17f, look.color, 6, 0.08f);
   b.Rod({-0.5f, 2.05f, 0}, {0.65f, 1.6f, 0}, 0.09f, look.color);
-  Across(0.75f, 0.15f, [&](float x, int) { b.Block({x + 0.1f, 0.7f + x * 1.6f, 0}, {0.03f, 1.1f - x * 2, 0.03f}, kSnow); });
+  Across(0.75f, 0.15f, [&](float x, int) {
+    b.Block({x + 0.1f, 0.7f + x * 1.6f, 0}, {0.03f, 1.1f - x * 2, 0.03f}, kSnow);
+  });
 }
 
 void Cello(MeshBuilder& b, const Look& look) {
@@ -175,7 +191,8 @@ void CostumeRail(MeshBuilder& b, const Look& look) {
   b.Rod({-half, 1.55f, 0}, {half, 1.55f, 0}, 0.04f, kSilver, 4);
   b.Mirrored([&] { b.Taper({half, 0, 0}, {0.08f, 0.7f}, {0.08f, 0.08f}, 1.58f, kSteel); });
   Across(look.size.x - 0.3f, 0.36f, [&](float x, int i) {
-    b.Taper({x, 0.3f + 0.15f * static_cast<float>(i % 3), 0}, {0.26f, 0.9f}, {0.16f, 0.45f}, 1.2f - 0.15f * static_cast<float>(i % 3), Assorted(i));
+    b.Taper({x, 0.3f + 0.15f * static_cast<float>(i % 3), 0}, {0.26f, 0.9f}, {0.16f, 0.45f},
+            1.2f - 0.15f * static_cast<float>(i % 3), Assorted(i));
   });
 }
 
@@ -183,7 +200,7 @@ constexpr Piece kPieces[] = {
     {"giant ring", GiantRing, {kWine, {3.7f, 3.7f}}, Solid::Round, 4},
     {"necklace stand", NecklaceStand, {kNavy, {0.85f, 0.85f}}, Solid::Round},
     {"mirror", Mirror, {kSilver, {1.1f, 0.6f}}},
-    {"giant gavel", GiantGavel, {kWine, {6, 3}}, Solid::Box, 4},
+    {"giant gavel", GiantGavel, {kNavy, {6, 3}}, Solid::Box, 4},
     {"lectern", Lectern, {kMahogany, {1.2f, 0.85f}}},
     {"chair row", ChairRow, {kRed, {3.4f, 0.8f}}},
     {"luggage cart", LuggageCart, {kWine, {1.7f, 1}}},

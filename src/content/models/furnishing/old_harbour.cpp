@@ -7,16 +7,20 @@ namespace lf::furnishing {
 namespace {
 
 void GiantPalette(MeshBuilder& b, const Look& look) {
-  b.Cylinder({}, 1.7f, 0.25f, kSnow, 16);
-  b.Cone({0, 0.25f, 0.2f}, 0.5f, 0.3f, 0.7f, kSteel, 8);
+  b.Cylinder({}, 1.65f, 0.15f, kSlate, 16);
+  b.Cone({0, 0.15f, 0.2f}, 0.5f, 0.3f, 0.9f, kSteel, 8);
   b.At({{0, 1.1f, 0}, {-28, 0, 0}}, [&] {
-    b.At({.scale = {1.1f, 1, 0.85f}}, [&] { b.Cylinder({}, 1.45f, 0.14f, look.color, 16); });
-    b.Disc({0.75f, 0.15f, -0.5f}, 0.24f, kMahogany, 8);
+    const std::vector<Vec2> board{{-1.7f, 0},      {-1.5f, 0.7f},  {-0.8f, 1.2f},  {0.2f, 1.3f},
+                                  {1.1f, 1},       {1.65f, 0.4f},  {1.7f, -0.2f},  {1.35f, -0.5f},
+                                  {0.8f, -0.35f},  {0.45f, -0.5f}, {0.5f, -0.95f}, {0.1f, -1.25f},
+                                  {-0.8f, -1.15f}, {-1.45f, -0.7f}};
+    b.Prism(board, 0, 0.14f, look.color);
+    b.Disc({1.15f, 0.15f, 0}, 0.24f, kSlate, 8);
     for (int dab = 0; dab < 6; ++dab) {
-      const Vec3 out = FromYaw(-130 + 38 * static_cast<float>(dab)) * kForward;
+      const Vec3 out = FromYaw(-150 + 38 * static_cast<float>(dab)) * kForward;
       b.Dome(out * Vec3(1.15f, 0, 0.85f) + kUp * 0.14f, {0.27f, 0.16f, 0.27f}, Assorted(dab), 7);
     }
-    b.Rod({1.7f, 0.3f, -1}, {0.1f, 0.3f, -0.1f}, 0.05f, kRed, 6, 0.11f);
+    b.Rod({1.7f, 0.3f, -1.1f}, {0.1f, 0.3f, -0.1f}, 0.05f, kRed, 6, 0.11f);
     b.Rod({0.1f, 0.3f, -0.1f}, {-0.12f, 0.3f, 0.02f}, 0.12f, kSilver);
     b.Rod({-0.12f, 0.3f, 0.02f}, {-0.6f, 0.3f, 0.28f}, 0.16f, kBlue, 6, 0);
   });
@@ -61,7 +65,9 @@ void DrumKit(MeshBuilder& b, const Look& look) {
 void Televisions(MeshBuilder& b, const Look& look) {
   const auto set = [&](Vec3 base, int i) {
     b.Block(base, {0.95f, 0.72f, 0.75f}, i % 2 ? look.color : kSlate, 0.07f);
-    b.Glowing([&] { b.Panel(base + Vec3(-0.08f, 0.35f, -0.385f), {0.62f, 0.48f}, Lerp(Assorted(i * 2 + 1), kSnow, 0.35f)); });
+    b.Glowing([&] {
+      b.Panel(base + Vec3(-0.08f, 0.35f, -0.385f), {0.62f, 0.48f}, Lerp(Assorted(i * 2 + 1), kSnow, 0.35f));
+    });
   };
   for (int i = 0; i < 3; ++i) set({i - 1, 0, -0.08f}, i);
   for (int i = 0; i < 2; ++i) set({static_cast<float>(i) - 0.5f, 0.72f, 0.05f}, i + 3);
@@ -82,7 +88,9 @@ void Jukebox(MeshBuilder& b, const Look& look) {
     arch(0.6f, -0.55f, kInk);
     Wheel(b, {0, 1.6f, -0.57f}, 0.42f, 0.02f, kSky, 12);
     Wheel(b, {0, 1.6f, -0.59f}, 0.13f, 0.02f, kRed, 8);
-    Across(1, 0.25f, [&](float x, int i) { b.Panel({x, 0.6f, -0.56f}, {0.14f, 0.85f}, i % 2 ? kTeal : kLime); });
+    Across(1, 0.25f, [&](float x, int i) {
+      b.Panel({x, 0.6f, -0.56f}, {0.14f, 0.85f}, i % 2 ? kTeal : kLime);
+    });
   });
 }
 
@@ -130,7 +138,8 @@ void Carousel(MeshBuilder& b, const Look& look) {
 void Water(MeshBuilder& b, const Look& look) {
   const Vec2 size = look.size;
   b.Mirrored([&] { b.Block({size.x / 2 - 0.18f, 0, 0}, {0.36f, 0.2f, size.y}, kSnow, 0.05f); });
-  for (const float side : {-1.0f, 1.0f}) b.Block({0, 0, side * (size.y / 2 - 0.18f)}, {size.x - 0.7f, 0.2f, 0.36f}, kSnow, 0.05f);
+  for (const float side : {-1.0f, 1.0f})
+    b.Block({0, 0, side * (size.y / 2 - 0.18f)}, {size.x - 0.7f, 0.2f, 0.36f}, kSnow, 0.05f);
   b.glow = 0.45f;
   b.Tile({0, 0.05f, 0}, size - 0.6f, look.color.Shaded(0.85f));
   b.Tile({0.15f, 0.06f, -0.2f}, size - Vec2(0.95f, 1.1f), look.color);
@@ -140,7 +149,8 @@ void Water(MeshBuilder& b, const Look& look) {
 }
 
 void Yacht(MeshBuilder& b, const Look& look) {
-  const std::vector<Vec2> hull{{3.2f, 0}, {2, -0.8f}, {0, -1.1f}, {-2.6f, -0.85f}, {-2.6f, 0.85f}, {0, 1.1f}, {2, 0.8f}};
+  const std::vector<Vec2> hull{{3.2f, 0},      {2, -0.8f}, {0, -1.1f}, {-2.6f, -0.85f},
+                               {-2.6f, 0.85f}, {0, 1.1f},  {2, 0.8f}};
   b.At({.scale = {0.95f, 1, 0.92f}}, [&] { b.Prism(hull, 0, 0.4f, look.color); });
   b.Prism(hull, 0.4f, 0.8f, kSnow);
   b.At({.scale = {0.92f, 1, 0.84f}}, [&] { b.Prism(hull, 0.7f, 0.83f, kPine); });
@@ -192,7 +202,8 @@ void Trophies(MeshBuilder& b, const Look& look) {
   b.Block({}, {look.size.x, 0.85f, look.size.y}, look.color, 0.06f);
   Across(look.size.x - 0.2f, 0.65f, [&](float x, int i) {
     b.At({{x, 0.85f, 0}, {}, Vec3(i % 2 ? 1.25f : 0.9f)}, [&] {
-      b.Lathe({}, {{0.16f, 0}, {0.04f, 0.1f}, {0.04f, 0.22f}, {0.2f, 0.36f}, {0.22f, 0.6f}, {0, 0.45f}}, i % 2 ? kSilver : kCopper, 6);
+      b.Lathe({}, {{0.16f, 0}, {0.04f, 0.1f}, {0.04f, 0.22f}, {0.2f, 0.36f}, {0.22f, 0.6f}, {0, 0.45f}},
+              i % 2 ? kSilver : kCopper, 6);
     });
   });
 }
@@ -212,7 +223,9 @@ void Crane(MeshBuilder& b, const Look& look) {
   b.Glowing([&] { b.Panel({-0.3f, 1.55f, -0.81f}, {0.95f, 0.55f}, kLamplight); });
   b.At({{-0.6f, 1.8f, 0}, {0, 0, -32}}, [&] {
     for (const float z : {-0.28f, 0.28f}) b.Box({-2, 0, z}, {4, 0.2f, 0.12f}, look.color);
-    Across(3.8f, 0.55f, [&](float x, int i) { b.Box({x - 2, 0, 0}, {0.14f, 0.14f, 0.6f}, i % 2 ? kInk : look.color); });
+    Across(3.8f, 0.55f, [&](float x, int i) {
+      b.Box({x - 2, 0, 0}, {0.14f, 0.14f, 0.6f}, i % 2 ? kInk : look.color);
+    });
   });
   b.Rod({0.9f, 2.1f, 0}, {-3.9f, 3.95f, 0}, 0.03f, kInk, 4);
   b.Rod({-3.9f, 3.9f, 0}, {-3.9f, 3, 0}, 0.03f, kInk, 4);

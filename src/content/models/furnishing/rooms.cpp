@@ -49,9 +49,15 @@ void Sofa(MeshBuilder& b, const Look& look) {
   const float seat = inner / std::max(std::round(inner), 1.0f);
   b.Block({}, {look.size.x - 0.1f, 0.35f, 1.05f}, look.color.Shaded(0.7f));
   b.Block({0, 0.3f, 0.4f}, {look.size.x, 0.8f, 0.36f}, look.color.Shaded(0.9f), 0.13f);
-  Across(inner, 1, [&](float x, int) { b.Block({x, 0.35f, -0.15f}, {seat, 0.24f, 0.82f}, look.color.Shaded(1.08f), 0.09f); });
-  b.Mirrored([&] { b.Block({inner / 2 + 0.15f, 0.2f, -0.05f}, {0.32f, 0.62f, 1.05f}, look.color.Shaded(0.9f), 0.12f); });
-  b.At({{-inner / 2 + 0.32f, 0.6f, 0.02f}, {25, 20, 0}}, [&] { b.Block({}, {0.46f, 0.42f, 0.18f}, kCream, 0.07f); });
+  Across(inner, 1, [&](float x, int) {
+    b.Block({x, 0.35f, -0.15f}, {seat, 0.24f, 0.82f}, look.color.Shaded(1.08f), 0.09f);
+  });
+  b.Mirrored([&] {
+    b.Block({inner / 2 + 0.15f, 0.2f, -0.05f}, {0.32f, 0.62f, 1.05f}, look.color.Shaded(0.9f), 0.12f);
+  });
+  b.At({{-inner / 2 + 0.32f, 0.6f, 0.02f}, {25, 20, 0}}, [&] {
+    b.Block({}, {0.46f, 0.42f, 0.18f}, kCream, 0.07f);
+  });
 }
 
 void Stool(MeshBuilder& b, const Look& look) {
@@ -118,7 +124,9 @@ void Counter(MeshBuilder& b, const Look& look) {
   const Vec2 size = look.size;
   b.Block({}, {size.x - 0.16f, 0.95f, size.y - 0.16f}, look.color);
   b.Block({0, 0.95f, 0}, {size.x, 0.13f, size.y}, kCream, 0.05f);
-  Across(size.x - 0.3f, 1, [&](float x, int) { b.Panel({x, 0.5f, 0.07f - size.y / 2}, {0.7f, 0.55f}, look.color.Shaded(0.78f)); });
+  Across(size.x - 0.3f, 1, [&](float x, int) {
+    b.Panel({x, 0.5f, 0.07f - size.y / 2}, {0.7f, 0.55f}, look.color.Shaded(0.78f));
+  });
 }
 
 void ShopCounter(MeshBuilder& b, const Look& look) {
@@ -134,12 +142,14 @@ void Bar(MeshBuilder& b, const Look& look) {
   Counter(b, look);
   Across(look.size.x - 0.4f, 0.55f, [&](float x, int i) {
     if (i % 4 == 3) return;
-    b.Lathe({x, 1.08f, i % 2 ? 0.2f : 0.05f}, {{0.11f, 0}, {0.11f, 0.26f}, {0.04f, 0.36f}, {0.04f, 0.5f}}, Assorted(i), 5);
+    b.Lathe({x, 1.08f, i % 2 ? 0.2f : 0.05f}, {{0.15f, 0}, {0.15f, 0.36f}, {0.05f, 0.5f}, {0.05f, 0.72f}},
+            Assorted(i), 5);
   });
 }
 
 /// Open at the front, and stepped so that every shelf shows from above.
-void Shelves(MeshBuilder& b, const Look& look, float step, const std::function<void(Vec3 base, int index)>& item) {
+void Shelves(MeshBuilder& b, const Look& look, float step,
+             const std::function<void(Vec3 base, int index)>& item) {
   const Vec2 size = look.size;
   b.Block({0, 0, size.y / 2 - 0.05f}, {size.x, 1.7f, 0.1f}, look.color.Shaded(0.7f));
   b.Mirrored([&] { b.Block({size.x / 2 - 0.05f, 0, 0}, {0.12f, 1.15f, size.y}, look.color); });
@@ -147,7 +157,9 @@ void Shelves(MeshBuilder& b, const Look& look, float step, const std::function<v
     const float height = 0.2f + 0.5f * static_cast<float>(shelf);
     const float depth = size.y * (1 - 0.26f * static_cast<float>(shelf));
     b.Block({0, height - 0.1f, (size.y - depth) / 2}, {size.x - 0.04f, 0.1f, depth}, look.color);
-    Across(size.x - 0.3f, step, [&](float x, int i) { item({x, height, size.y / 2 - depth + 0.18f}, i * 2 + shelf * 5); });
+    Across(size.x - 0.3f, step, [&](float x, int i) {
+      item({x, height, size.y / 2 - depth + 0.18f}, i * 2 + shelf * 5);
+    });
   }
 }
 
@@ -160,7 +172,8 @@ void Bookshelf(MeshBuilder& b, const Look& look) {
 void GoodsShelf(MeshBuilder& b, const Look& look) {
   Shelves(b, look, 0.55f, [&](Vec3 base, int i) {
     if (i % 3 == 0) return b.Block(base, {0.4f, 0.3f, 0.3f}, Assorted(i + i / 3));
-    b.Lathe(base, {{0.1f, 0}, {0.19f, 0.16f}, {i % 3 == 1 ? 0.07f : 0.17f, 0.34f}, {0, 0.34f}}, Assorted(i), 5);
+    b.Lathe(base, {{0.1f, 0}, {0.19f, 0.16f}, {i % 3 == 1 ? 0.07f : 0.17f, 0.34f}, {0, 0.34f}}, Assorted(i),
+            5);
   });
 }
 
@@ -198,7 +211,8 @@ void Safe(MeshBuilder& b, const Look& look) {
 void Crate(MeshBuilder& b, const Look& look) {
   b.Block({}, {1, 0.96f, 1}, look.color.Shaded(0.85f));
   Legs(b, {1.1f, 1.1f}, 1.02f, look.color, 0.18f);
-  for (const float z : {-0.34f, 0.0f, 0.34f}) b.Block({0, 0.94f, z}, {1.04f, 0.06f, 0.28f}, look.color.Shaded(1.05f));
+  for (const float z : {-0.34f, 0.0f, 0.34f})
+    b.Block({0, 0.94f, z}, {1.04f, 0.06f, 0.28f}, look.color.Shaded(1.05f));
   b.Panel({0, 0.5f, -0.51f}, {0.4f, 0.28f}, kCream);
 }
 
@@ -237,11 +251,15 @@ void Fireplace(MeshBuilder& b, const Look& look) {
 }
 
 void Piano(MeshBuilder& b, const Look& look) {
-  const std::vector<Vec2> body{{-1.1f, -0.8f}, {-1.1f, 1.1f}, {-0.8f, 1.45f}, {-0.2f, 1.45f}, {0.15f, 1.1f}, {0.35f, 0.4f}, {1.1f, 0}, {1.1f, -0.8f}};
-  for (const Vec3& leg : {Vec3(-0.9f, 0, -0.7f), Vec3(0.9f, 0, -0.7f), Vec3(-0.5f, 0, 1.1f)}) b.Block(leg, {0.18f, 0.7f, 0.18f}, look.color);
+  const std::vector<Vec2> body{{-1.1f, -0.8f}, {-1.1f, 1.1f}, {-0.8f, 1.45f}, {-0.2f, 1.45f},
+                               {0.15f, 1.1f},  {0.35f, 0.4f}, {1.1f, 0},      {1.1f, -0.8f}};
+  for (const Vec3& leg : {Vec3(-0.9f, 0, -0.7f), Vec3(0.9f, 0, -0.7f), Vec3(-0.5f, 0, 1.1f)})
+    b.Block(leg, {0.18f, 0.7f, 0.18f}, look.color);
   b.Prism(body, 0.65f, 1.05f, look.color);
   b.At({{0, 0, 0.05f}, {}, {0.86f, 1, 0.84f}}, [&] { b.Prism(body, 1, 1.07f, kBrass); });
-  b.At({{-1.1f, 1.08f, 0}, {0, 0, 38}}, [&] { b.At({{1.1f, 0, 0.15f}, {}, {1, 1, 0.85f}}, [&] { b.Prism(body, 0, 0.06f, look.color.Shaded(1.15f)); }); });
+  b.At({{-1.1f, 1.08f, 0}, {0, 0, 38}}, [&] {
+    b.At({{1.1f, 0, 0.15f}, {}, {1, 1, 0.85f}}, [&] { b.Prism(body, 0, 0.06f, look.color.Shaded(1.15f)); });
+  });
   b.Block({0, 0.65f, -1}, {2.1f, 0.2f, 0.42f}, kSnow);
   Across(1.9f, 0.19f, [&](float x, int i) {
     if (i % 4 != 2) b.Tile({x, 0.86f, -0.93f}, {0.09f, 0.24f}, kInk);
