@@ -3,6 +3,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_layout.h"
 #include "frame/keys.h"
+#include "hideout/hideout_manager.h"
 #include "support/game_test.h"
 
 namespace lf {
@@ -46,6 +47,19 @@ TEST_P(ScreensTest, TextsAreLegibleIconsExistAndButtonsFitAFinger) {
     }
   }
   EXPECT_GT(labels, 0);
+}
+
+TEST_F(ScreensTest, EveryMapsNameAndDescriptionFitThePlayPanel) {
+  prefs().Set(keys::kTutorial, 1);
+  Start(SceneId::Hideout);
+  const HideoutManager& hub = HideoutManager::In(world());
+  for (const LevelInfo& level : hub.levels) {
+    for (const auto& [label, text] :
+         {std::pair(hub.levelName, level.name), {hub.levelDescription, level.description}}) {
+      label->text = text;
+      ExpectLegible(*label, label->object().Get<Widget>().size);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreensTest,

@@ -182,6 +182,7 @@ class TownMapTest : public HideoutTest {
     prefs().Set(keys::kMapFake, 7);
     options.townMap = true;
     Restart(SceneId::Hideout);
+    Start(SceneId::Hideout);  // The version lasts beyond the first visit.
     GoTo("Play Position");
     ASSERT_FALSE(session->CanPress("Play"));
     Press("TownMap");

@@ -42,6 +42,7 @@ bool Autopilot::AnswerSystemScreens() {
 void Autopilot::StepHeist(LevelManager& heist) {
   const bool videos = watchVideos && session.game.publisher.RewardedVideoAvailable();
   if (videos && (session.TryPress("Revive") || session.TryPress("Double Money"))) return;
+  if (session.LabelText("Counting")) return session.Step();
   if (session.TryPress("Give Up") || session.TryPress("Continue")) return;
   HeistPilot pilot(session, heist);
   if (!heist.escaped && session.CanPress("Escape") && pilot.ReadyToEscape()) return session.Press("Escape");

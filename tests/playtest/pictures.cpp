@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kLongestPlay = 60 * 60;
 constexpr float kNear = 7;
-constexpr int kGuardsInAFight = 5;
-constexpr int kMapsForARichHideout = 5;
+constexpr int kGuardsInAFight = 4;
+constexpr int kMapsToBeWellAlong = 7;
 
 struct Moment {
   std::function<bool(Session&)> come;
@@ -40,26 +40,33 @@ auto CountNearPlayer(World& world, const Test& test) {
   });
 }
 
-bool InRichHideout(Session& session) {
-  return session.game.platform.prefs.Get(keys::kMapFake) >= kMapsForARichHideout &&
-         session.LabelText("Shop Name");
+/// By then the crew is large, the shops are open and the maps are grand.
+bool WellAlong(Session& session, int mapsMore = 0) {
+  return session.game.platform.prefs.Get(keys::kMapFake) >= kMapsToBeWellAlong + mapsMore;
 }
+
+bool Shopping(Session& session) { return WellAlong(session) && session.LabelText("Damage Title"); }
 
 bool InFight(Session& session) {
   const auto alive = [](const EnemyHealth& guard) { return guard.object().layer != layers::kDead; };
-  return CountNearPlayer<EnemyHealth>(session.world, alive) >= kGuardsInAFight &&
-         session.game.platform.prefs.Get(keys::kMapFake) >= kMapsForARichHideout;
+  return WellAlong(session) && CountNearPlayer<EnemyHealth>(session.world, alive) >= kGuardsInAFight &&
+         session.LabelText("Stolen");
 }
 
 bool CarryingStatue(Session& session) {
   const auto carried = [](const Statue& statue) {
     return statue.carryAmount > 2 && statue.Filled() && !statue.dead;
   };
-  return CountNearPlayer<Statue>(session.world, carried) > 0;
+  const auto anyone = [](const EnemyHealth&) { return true; };
+  // On another map than the fight.
+  return WellAlong(session, 2) && CountNearPlayer<Statue>(session.world, carried) > 0 &&
+         CountNearPlayer<EnemyHealth>(session.world, anyone) == 0 && !session.LabelText("Steal Sign");
 }
 
+bool CleanedOut(Session& session) { return WellAlong(session) && session.LabelText("Completed"); }
+
 const std::map<std::string, Moment>& Moments() {
-  static const std::map<std::string, Moment> moments{{"hideout", {InRichHideout, 0.5f}},
+  static const std::map<std::string, Moment> moments{{"hideout", {Shopping, 0.5f}},
                                                      {"next-map", Showing("Map Name", 0.5f)},
                                                      {"statue", {CarryingStatue, 0.5f}},
                                                      {"fight", {InFight}},
@@ -67,8 +74,8 @@ const std::map<std::string, Moment>& Moments() {
                                                      {"alarm", Showing("Alarm", 0.6f)},
                                                      {"revive", Showing("Revive Text", 1)},
                                                      {"busted", Showing("Taken", 1)},
-                                                     {"got-away", Showing("Collected", 5)},
-                                                     {"cleaned-out", Showing("Completed", 1.2f)}};
+                                                     {"got-away", Showing("Collected", 2)},
+                                                     {"cleaned-out", {CleanedOut, 1.2f}}};
   return moments;
 }
 

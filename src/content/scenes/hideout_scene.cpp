@@ -37,6 +37,17 @@ constexpr Vec3 kBonusDoorPlace{5.6f, 0, garage::kNorth - 0.5f};
 constexpr float kUnlockViewWidth = 9;
 constexpr int kUnlockViewPriority = 20;
 
+/// Starts after the switch, which sets itself to the standard version, and sets it back.
+class ChosenVersion : public Component {
+ public:
+  explicit ChosenVersion(ABTesting::ABVersions version) : version(version) {}
+
+ private:
+  void OnStart() override { object().Get<ABTesting>().version = version; }
+
+  ABTesting::ABVersions version;
+};
+
 CompanionsManager& AddCrew(World& world) {
   Object& object = world.Create(names::kCompanionsManager, kPlayerStart - kForward * 1.5f);
   object.tag = tags::kCompanionsManager;
@@ -129,7 +140,7 @@ void AddABSwitch(World& world, ABTesting::ABVersions version) {
   Object& object = world.Create("AB Test");
   object.tag = tags::kABTest;
   object.Add<ABTesting>().version = version;
-  object.KeepAcrossScenes();
+  if (version != ABTesting::ABVersions::standard) object.Add<ChosenVersion>(version);
 }
 
 void BuildHideout(World& world) {

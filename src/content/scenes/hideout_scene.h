@@ -6,8 +6,7 @@ namespace lf {
 
 void BuildHideout(World& world);
 
-/// The A/B switch, on a new root object. The first one made is kept, and a hideout that loads before it
-/// has started is laid out for `version`.
+/// The A/B switch, on a new root object. The first one made is kept, and stays at `version`.
 void AddABSwitch(World& world, ABTesting::ABVersions version = ABTesting::ABVersions::standard);
 
 }  // namespace lf

@@ -97,12 +97,14 @@ void AddConfettiRain(Object& parent) {
 
 PriceTag AddPriceTag(Object& parent, Vec3 offset) {
   Object& tag = AddWidget(AddWorldCanvas(parent, "Price Tag", offset), "Tag", Sized(0, 0));
-  Roll(AddOutlined(tag, "Tip", At(0, 20, 30, 30), 5, theme::kPanel), 45);
-  Object& bubble = AddOutlined(tag, "Bubble", At(0, 66, 216, 92), 26, theme::kPanel).object();
-  Label& price = AddLabel(bubble, "Price", At(0, 13, 196, 56), {}, 46);
+  Roll(AddImage(tag, "Tip", At(0, 18, 34, 34), Sprite::Rounded(5), theme::kPaper), 45);
+  Object& bubble = AddOutlined(tag, "Bubble", At(0, 66, 236, 92), 26, theme::kPanel).object();
+  bubble.Get<Image>().outline = 4;
+  bubble.Get<Image>().outlineColor = theme::kPaper;
+  Label& price = AddLabel(bubble, "Price", At(0, 13, 218, 56), {}, 46);
   price.style.icon = "cash-multiple";
   price.style.iconColor = theme::kGo;
-  Slider& bar = AddBar(bubble, "Timer", At(0, -26, 184, 20), theme::kGold);
+  Slider& bar = AddBar(bubble, "Timer", At(0, -26, 204, 20), theme::kGold);
   bar.value = 0;
   bar.easeSeconds = 0;
   return {AddShow(tag), price, bar, bubble};

@@ -155,6 +155,11 @@ void AddGetawayScreen(Object& parent, LevelManager& heist) {
   Object& lower = AddWidget(dialog.panel, "Lower Part");
   screen.cg = lower.Add<Group>();
   screen.cg->alpha = 0;
+  Label& counting = AddLabel(dialog.panel, "Counting", At(kBottom, 0, 410, 700, 80), "Counting the loot...",
+                             56, theme::kMuted);
+  AddPulse(counting.object(), 0.03f).AddMotion([&counting, cg = screen.cg](Animator&, float) {
+    counting.SetEnabled(cg->alpha == 0);
+  });
   screen.rewardText = AddResultLine(lower, "Reward", 500, "EARNED", "cash-multiple", theme::kGo);
   const VideoButtonLooks doubling = AddDoubling(lower);
   doubling.button.onClick.Listen(screen, &GameOverScreen::WatchRewardedVideo);
@@ -162,7 +167,8 @@ void AddGetawayScreen(Object& parent, LevelManager& heist) {
   screen.doubleMoneyText = doubling.label;
   screen.adButtonLoading = doubling.loading;
   screen.adButtonLoaded = doubling.ready;
-  AddContinue(lower).onClick.Listen(screen, &GameOverScreen::GoBackToHideout);
+  // The count takes over a second for each valuable, so the way out does not wait for it.
+  AddContinue(dialog.panel).onClick.Listen(screen, &GameOverScreen::GoBackToHideout);
   heist.gameOverScreen = screen;
 }
 

@@ -133,7 +133,7 @@ Button& AddCloseButton(Object& panel, std::string name);
 
 // These add to the object's animator, and make one if it has none. All of them run in real time.
 
-enum class Entrance { Pop, Fade, FromTop, FromBottom, FromLeft, FromRight };
+enum class Entrance { Pop, Fade, FromTop, FromBottom };
 
 /// Hides a widget until the bool "Show" is set. It takes no touch from the moment it starts to go.
 Animator& AddShow(Object& widget, Entrance entrance = Entrance::Pop);

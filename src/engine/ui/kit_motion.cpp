@@ -35,10 +35,6 @@ void PoseEntrance(Object& widget, Entrance entrance, float t) {
       return widget.SetLocalPosition({0, away, 0});
     case Entrance::FromBottom:
       return widget.SetLocalPosition({0, -away, 0});
-    case Entrance::FromLeft:
-      return widget.SetLocalPosition({-away, 0, 0});
-    case Entrance::FromRight:
-      return widget.SetLocalPosition({away, 0, 0});
   }
 }
 
