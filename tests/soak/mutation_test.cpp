@@ -45,8 +45,9 @@ class Mutations : public testing::Test {
 
   /// The output is what it wrote to standard error. Now and then no file can grow.
   ProgramRun Play(const char* scene, bool fullDisk) const {
-    return Shell(fmt::format("{} echo 'autoplay 25\nlook\nautoplay 25\nlook' | timeout 120 ./playtest drive --data-dir user --scene {} 2>&1 >/dev/null",
-                             fullDisk ? "ulimit -f 0;" : "", scene));
+    constexpr const char* kCommands = "shot /dev/null\nautoplay 25\nlook\nautoplay 25\nshot /dev/null";
+    return Shell(fmt::format("{} echo '{}' | timeout 120 ./playtest drive --data-dir user --size 90x160 --scene {} 2>&1 >/dev/null",
+        fullDisk ? "ulimit -f 0;" : "", kCommands, scene));
   }
 
   /// Plays on the user's folder as it stands. That has to work, and must not lose `file`.
