@@ -141,6 +141,8 @@ void AddABSwitch(World& world, ABTesting::ABVersions version) {
   object.tag = tags::kABTest;
   object.Add<ABTesting>().version = version;
   if (version != ABTesting::ABVersions::standard) object.Add<ChosenVersion>(version);
+  // One made before the first scene must outlast that load, which comes before its creation step.
+  object.KeepAcrossScenes();
 }
 
 void BuildHideout(World& world) {
