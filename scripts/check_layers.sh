@@ -3,12 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-layers=(platform engine publisher frame actors+heist modes hideout content tools app)
+layers=(platform engine publisher frame actors+heist modes hideout content app tools)
 above=$(IFS='|' && echo "${layers[*]}|" | tr + '|')
 status=0
 for layer in "${layers[@]}"; do
   above=${above#"${layer//+/|}|"}
-  [[ $layer == app ]] && forbidden=tools || forbidden=${above%|}
+  forbidden=${above%|}
   # shellcheck disable=SC2086
   if grep -rnE "^#include \"($forbidden)/" ${layer//+/ }; then
     echo "$layer must not include the files above" >&2

@@ -25,7 +25,8 @@ constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Tutor
 SceneId ParseScene(const std::string& name) {
   const auto* found = std::ranges::find(kSceneNames, name);
   if (found == kSceneNames.end()) {
-    throw CLI::ValidationError("--scene", fmt::format("\"{}\" is not one of {}", name, fmt::join(kSceneNames, ", ")));
+    throw CLI::ValidationError("--scene",
+                               fmt::format("\"{}\" is not one of {}", name, fmt::join(kSceneNames, ", ")));
   }
   return kScenes.at(found - kSceneNames.begin());
 }
@@ -33,10 +34,11 @@ SceneId ParseScene(const std::string& name) {
 glm::ivec2 ParseSize(std::string_view text) {
   const size_t cross = text.find('x');
   const int width = Culture().ParseInt(text.substr(0, cross)).value_or(0);
-  const int height = cross == std::string_view::npos ? 0 : Culture().ParseInt(text.substr(cross + 1)).value_or(0);
+  const int height =
+      cross == std::string_view::npos ? 0 : Culture().ParseInt(text.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-    throw CLI::ValidationError(
-        "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
+    throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text,
+                                                     kSmallestSide, kLargestSide));
   }
   return {width, height};
 }
@@ -52,7 +54,8 @@ uint64_t ParseSeed(std::string_view text) {
 
 std::filesystem::path ParseFolder(const std::string& text) {
   std::error_code ignored;
-  if (text.empty() || (std::filesystem::exists(text, ignored) && !std::filesystem::is_directory(text, ignored))) {
+  if (text.empty() ||
+      (std::filesystem::exists(text, ignored) && !std::filesystem::is_directory(text, ignored))) {
     throw CLI::ValidationError("--data-dir", fmt::format("\"{}\" is not a folder", text));
   }
   return text;
@@ -61,8 +64,10 @@ std::filesystem::path ParseFolder(const std::string& text) {
 }  // namespace
 
 void AddGameOptions(CLI::App& app, GameOptions& options) {
-  const auto add = [&app](const char* name, const char* type, auto& value, auto parse, const std::string& help) {
-    app.add_option_function<std::string>(name, [&value, parse](const std::string& text) { value = parse(text); }, help)
+  const auto add = [&app](const char* name, const char* type, auto& value, auto parse,
+                          const std::string& help) {
+    app.add_option_function<std::string>(
+           name, [&value, parse](const std::string& text) { value = parse(text); }, help)
         ->type_name(type);
   };
   add("--data-dir", "DIR", options.platform.dataFolder, ParseFolder, "The folder that holds the save");
@@ -72,7 +77,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
     options.townMap = name == "town-map";
     return ParseScene(name);
   };
-  add("--scene", "NAME", options.scene, parseScene, fmt::format("Where to start: {}", fmt::join(kSceneNames, ", ")));
+  add("--scene", "NAME", options.scene, parseScene,
+      fmt::format("Where to start: {}", fmt::join(kSceneNames, ", ")));
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& run) {

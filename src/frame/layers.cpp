@@ -11,8 +11,10 @@ constexpr LayerMask kActors = MaskOf(kPlayer, kCompanion, kEnemy);
 // Two layers meet unless one of them is listed here without the other. The actors do not meet one
 // another: nobody could get past a crowd in a doorway.
 constexpr std::pair<int, LayerMask> kLimits[] = {
-    {kBarrier, MaskOf(kPlayer)}, {kPlayer, ~kActors}, {kCompanion, ~kActors}, {kEnemy, ~kActors},
-    {kValuable, kScenery},       {kDead, kScenery},   {kSensor, kActors}, {kThievesFence, MaskOf(kPlayer)},
+    {kBarrier, MaskOf(kPlayer)}, {kPlayer, ~kActors},
+    {kCompanion, ~kActors},      {kEnemy, ~kActors},
+    {kValuable, kScenery},       {kDead, kScenery},
+    {kSensor, kActors},          {kThievesFence, MaskOf(kPlayer)},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ void Door::OnFrame() {
 
 bool Door::Counts(const Object& body) const {
   if (!body.Active() || body.layer == layers::kDead) return false;
-  return body.tag == tags::kEnemy || (!sideDoor && (body.tag == tags::kPlayer || body.tag == tags::kCompanion));
+  return body.tag == tags::kEnemy ||
+         (!sideDoor && (body.tag == tags::kPlayer || body.tag == tags::kCompanion));
 }
 
 }  // namespace lf

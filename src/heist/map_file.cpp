@@ -27,9 +27,10 @@ constexpr std::array<std::string_view, 3> kEnemyKinds{"guard", "big guard", "gun
 constexpr std::array<std::string_view, 11> kGradeNames{
     "smallLoot", "mediumLoot", "low",          "lowMedium",  "medium",       "highMedium",
     "high",      "statueLow",  "statueMedium", "statueHigh", "statueExtreme"};
-constexpr std::array<Grade, 11> kGrades{
-    Grade::smallLoot, Grade::mediumLoot, Grade::low,          Grade::lowMedium,  Grade::medium,       Grade::highMedium,
-    Grade::high,      Grade::statueLow,  Grade::statueMedium, Grade::statueHigh, Grade::statueExtreme};
+constexpr std::array<Grade, 11> kGrades{Grade::smallLoot,  Grade::mediumLoot,   Grade::low,
+                                        Grade::lowMedium,  Grade::medium,       Grade::highMedium,
+                                        Grade::high,       Grade::statueLow,    Grade::statueMedium,
+                                        Grade::statueHigh, Grade::statueExtreme};
 
 Color ReadColor(const DataNode& node) {
   const std::string text = node.Text();
@@ -222,8 +223,8 @@ MapTheme ReadMapTheme(const DataNode& node) {
 }
 
 MapFile ReadMapFile(const DataNode& root, std::span<const std::string_view> furnitureNames) {
-  root.AllowOnly({"name", "description", "town", "theme", "plan", "doors", "positions", "valuables", "enemies",
-                  "furniture", "guides"});
+  root.AllowOnly({"name", "description", "town", "theme", "plan", "doors", "positions", "valuables",
+                  "enemies", "furniture", "guides"});
   MapFile map{.name = root["name"].Text(),
               .description = root["description"].Text(),
               .town = static_cast<Town>(root["town"].OneOf(kTownNames)),
@@ -233,7 +234,8 @@ MapFile ReadMapFile(const DataNode& root, std::span<const std::string_view> furn
   const PlanReader read(map.plan);
   map.doors = read.Doors(root["doors"]);
   map.positions = read.Positions(root["positions"]);
-  for (const DataNode& node : root["valuables"].Items(1, kMostValuables)) map.valuables.push_back(read.Valuable(node));
+  for (const DataNode& node : root["valuables"].Items(1, kMostValuables))
+    map.valuables.push_back(read.Valuable(node));
   for (const DataNode& node : root["enemies"].Items(0, kMostGroups)) map.enemies.push_back(read.Group(node));
   for (const DataNode& node : root["furniture"].Items(0, kMostFurniture)) {
     map.furniture.push_back(read.Furniture(node, furnitureNames));

@@ -22,12 +22,30 @@ inline constexpr std::array<std::string_view, 4> kTownNames{"Old Harbour", "Midt
                                                             "The Capital"};
 
 enum class Pattern {
-  Plain, Planks, Parquet, Checker, Tiles, Diamonds, Marble, Terrazzo, Flagstones, Carpet, Stars, Rings, Plate,
-  Bricks, Blocks, Boards, Stripes, Panels, Damask,
+  Plain,
+  Planks,
+  Parquet,
+  Checker,
+  Tiles,
+  Diamonds,
+  Marble,
+  Terrazzo,
+  Flagstones,
+  Carpet,
+  Stars,
+  Rings,
+  Plate,
+  Bricks,
+  Blocks,
+  Boards,
+  Stripes,
+  Panels,
+  Damask,
 };
 inline constexpr std::array<std::string_view, 19> kPatternNames{
-    "plain", "planks", "parquet", "checker", "tiles", "diamonds", "marble", "terrazzo", "flagstones", "carpet",
-    "stars", "rings", "plate", "bricks", "blocks", "boards", "stripes", "panels", "damask"};
+    "plain",    "planks",     "parquet", "checker", "tiles", "diamonds", "marble",
+    "terrazzo", "flagstones", "carpet",  "stars",   "rings", "plate",    "bricks",
+    "blocks",   "boards",     "stripes", "panels",  "damask"};
 
 /// What a floor or a wall is covered with.
 struct Covering {

@@ -85,28 +85,35 @@ LevelGenerator& BuildGeneratorScene(World& world, const GeneratorSettings& setti
   auto& generator = tool.Add<LevelGenerator>(settings);
   tool.Add<LevelBackgroundGenerator>();
   tool.Add<BuildingView>().generator = generator;
-  ChooseTextures(AddLevelMaterials(tool, generator.materials), ReadMapTheme(DataNode::Parse(kPlainTheme, "the plain theme")));
+  ChooseTextures(AddLevelMaterials(tool, generator.materials),
+                 ReadMapTheme(DataNode::Parse(kPlainTheme, "the plain theme")));
   return generator;
 }
 
 std::string MapFileText(const LevelGenerator& generator) {
   // A file's plan starts in column 1 and row 1, wherever the building stood on the grid.
   const Vec2 origin = generator.grid.Extent().low - 1;
-  const auto point = [&](Vec2 at) { return fmt::format("[{:.0f}, {:.0f}]", at.x - origin.x, at.y - origin.y); };
-  const auto placeOf = [&](const Object& object) { return point({object.Position().x, object.Position().z}); };
+  const auto point = [&](Vec2 at) {
+    return fmt::format("[{:.0f}, {:.0f}]", at.x - origin.x, at.y - origin.y);
+  };
+  const auto placeOf = [&](const Object& object) {
+    return point({object.Position().x, object.Position().z});
+  };
   const Object& fixed = generator.holder->Child(0);
   const auto group = [&](int child) {
-    return fmt::format("[{}, {}]", placeOf(fixed.Child(child).Child(0)), placeOf(fixed.Child(child).Child(1)));
+    return fmt::format("[{}, {}]", placeOf(fixed.Child(child).Child(0)),
+                       placeOf(fixed.Child(child).Child(1)));
   };
   const DoorCells doors = generator.backgroundGenerator->Doors();
 
   using fmt::arg;
-  return fmt::format(kMapFileForm, arg("seed", generator.seed), arg("town", kTownNames.front()), arg("theme", kPlainTheme),
-                     arg("plan", fmt::to_string(fmt::join(PlanRows(generator.grid), "\",\n    \""))),
-                     arg("left", point(doors.left)), arg("right", point(doors.right)), arg("bottom", point(doors.bottom)),
-                     arg("truck", placeOf(fixed.Child(0))), arg("truckYaw", ToEuler(fixed.Child(0).Rotation()).y),
-                     arg("steal", placeOf(fixed.Child(1))), arg("player", placeOf(fixed.Child(2))),
-                     arg("bottomSpawns", group(3)), arg("midSpawns", group(4)), arg("topSpawns", group(5)));
+  return fmt::format(
+      kMapFileForm, arg("seed", generator.seed), arg("town", kTownNames.front()), arg("theme", kPlainTheme),
+      arg("plan", fmt::to_string(fmt::join(PlanRows(generator.grid), "\",\n    \""))),
+      arg("left", point(doors.left)), arg("right", point(doors.right)), arg("bottom", point(doors.bottom)),
+      arg("truck", placeOf(fixed.Child(0))), arg("truckYaw", ToEuler(fixed.Child(0).Rotation()).y),
+      arg("steal", placeOf(fixed.Child(1))), arg("player", placeOf(fixed.Child(2))),
+      arg("bottomSpawns", group(3)), arg("midSpawns", group(4)), arg("topSpawns", group(5)));
 }
 
 }  // namespace lf

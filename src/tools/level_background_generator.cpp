@@ -39,7 +39,8 @@ void LevelBackgroundGenerator::SpawnBackground(Vec2 size) {
   const auto place = [this](const char* name, Cell cell, Vec3 offset = {}) {
     world().GetByName(name).SetLocalPosition(Vec3(cell.x, 0, cell.y) + offset);
   };
-  world().GetByName("Navmesh").SetLocalScale({bounds.high.x + kNavmeshMargin, 1, bounds.high.y + kNavmeshMargin});
+  world().GetByName("Navmesh").SetLocalScale(
+      {bounds.high.x + kNavmeshMargin, 1, bounds.high.y + kNavmeshMargin});
   place("NavmeshCompanion", {doors.bottom.x, 1});
   place("Truck Position", doors.bottom, {-3, 0, -3});
   place("Player Position", doors.bottom, {0, 0, -5});

@@ -82,15 +82,19 @@ void LevelGenerator::OnFrame() {
 void LevelGenerator::CheckSettings() const {
   for (int axis = 0; axis < 2; ++axis) {
     // Written so that what is not a number is refused too.
-    if (!(size[axis] >= kSmallestSize && size[axis] <= kLargestSize) || size[axis] != std::trunc(size[axis])) {
+    if (!(size[axis] >= kSmallestSize && size[axis] <= kLargestSize) ||
+        size[axis] != std::trunc(size[axis])) {
       throw Refusal(fmt::format("make the size whole numbers from {} to {}", kSmallestSize, kLargestSize));
     }
     if (!(minRoomSize[axis] >= kSmallestRoom && minRoomSize[axis] <= maxRoomSize[axis])) {
-      throw Refusal(fmt::format("make the smallest room at least {} cells each way, and no larger than the largest", kSmallestRoom));
+      throw Refusal(
+          fmt::format("make the smallest room at least {} cells each way, and no larger than the largest",
+                      kSmallestRoom));
     }
     if (maxRoomSize[axis] > size[axis]) throw Refusal("make the largest room no larger than the map's size");
   }
-  if (roomCount < 1 || roomCount > kMostRooms) throw Refusal(fmt::format("ask for 1 to {} rooms", kMostRooms));
+  if (roomCount < 1 || roomCount > kMostRooms)
+    throw Refusal(fmt::format("ask for 1 to {} rooms", kMostRooms));
 }
 
 void LevelGenerator::GenerateGrid() { grid = FloorPlan(static_cast<int>(size.x), static_cast<int>(size.y)); }
@@ -111,7 +115,8 @@ Cell LevelGenerator::SpacedOut(Cell centre) {
     }
     if (!moved) return centre;
   }
-  throw Refusal(fmt::format("room {} finds no place: ask for fewer or smaller rooms, or a larger size", rooms.size() + 1));
+  throw Refusal(fmt::format("room {} finds no place: ask for fewer or smaller rooms, or a larger size",
+                            rooms.size() + 1));
 }
 
 void LevelGenerator::GenerateRooms() {
@@ -130,7 +135,8 @@ void LevelGenerator::GenerateRooms() {
     foundIndexes = {index};
     UpdatePovezave(index, index);
   }
-  for (int index = 0; index < roomCount; ++index) rooms[static_cast<size_t>(index)].roomIndexes.push_back(index);
+  for (int index = 0; index < roomCount; ++index)
+    rooms[static_cast<size_t>(index)].roomIndexes.push_back(index);
 }
 
 void LevelGenerator::PlaceRoomsOnGrid(int index) {
@@ -169,7 +175,8 @@ void LevelGenerator::UpdatePovezave(int index, int checker) {
 void LevelGenerator::GatherClusters() {
   finalRooms.clear();
   for (const Room& room : rooms) {
-    const auto own = std::ranges::find_if(finalRooms, [&](const RoomFinal& c) { return c.IsCorrect(room.roomIndexes); });
+    const auto own =
+        std::ranges::find_if(finalRooms, [&](const RoomFinal& c) { return c.IsCorrect(room.roomIndexes); });
     (own == finalRooms.end() ? finalRooms.emplace_back() : *own).roomGroup.push_back(room);
   }
 }
@@ -208,9 +215,14 @@ void LevelGenerator::JoinRooms() {
   }
 
   // One more hall from the lowest cluster to the highest gives most buildings a loop.
-  const auto lowestRow = [](const RoomFinal& c) { return std::ranges::min(c.roomGroup, {}, &Room::midY).midY; };
-  const auto highestRow = [](const RoomFinal& c) { return std::ranges::max(c.roomGroup, {}, &Room::midY).midY; };
-  JoinClosestRooms(*std::ranges::min_element(finalRooms, {}, lowestRow), *std::ranges::max_element(finalRooms, {}, highestRow));
+  const auto lowestRow = [](const RoomFinal& c) {
+    return std::ranges::min(c.roomGroup, {}, &Room::midY).midY;
+  };
+  const auto highestRow = [](const RoomFinal& c) {
+    return std::ranges::max(c.roomGroup, {}, &Room::midY).midY;
+  };
+  JoinClosestRooms(*std::ranges::min_element(finalRooms, {}, lowestRow),
+                   *std::ranges::max_element(finalRooms, {}, highestRow));
   LogInfo("Sob: {}", finalRooms.size());
 }
 

@@ -87,9 +87,7 @@ TEST_F(ActorsTest, SpecialHelperFinishesItsOrderBeforeItsTimeRunsOut) {
 }
 
 TEST_F(ActorsTest, FinalBattleGrowsWithTheCrew) {
-  const struct {
-    int map, helpers, enemies;
-  } cases[] = {{1, 2, 7}, {2, 2, 12}, {1, 5, 13}, {2, 10, 36}};
+  const struct { int map, helpers, enemies; } cases[] = {{1, 2, 7}, {2, 2, 12}, {1, 5, 13}, {2, 10, 36}};
   for (const auto& [map, helpers, enemies] : cases) {
     StartMap(map, helpers);
     heist().enemySpawner->SpawnFinalEnemies();

@@ -95,7 +95,8 @@ TEST_F(Auxiliary, MassesThatCannotBeScaledAreReported) {
   adjuster.UpdateMass(100);
   ragdoll.Add<RigidBody>().mass = 0;
   adjuster.UpdateMass(100);
-  EXPECT_THAT(errors.lines, testing::ElementsAre("No rigidbodies found on selected object.", "Current mass too small: 0"));
+  EXPECT_THAT(errors.lines,
+              testing::ElementsAre("No rigidbodies found on selected object.", "Current mass too small: 0"));
 }
 
 TEST_F(Auxiliary, ACoinJumpsThenFliesToItsTargetAndPaysOnce) {

@@ -51,7 +51,8 @@ TEST_P(ShippedMap, EverythingCanBeFetchedAndEveryEnemyCanCome) {
   EXPECT_TRUE(Leads(*crew, start, start));
   EXPECT_TRUE(Leads(*crew, map.positions.steal, exportPos));
   for (const Vec3& corner : {Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
-    EXPECT_TRUE(Leads(*crew, start, map.positions.steal + corner * kExportZoneHalf, 0.7f)) << "the export zone";
+    EXPECT_TRUE(Leads(*crew, start, map.positions.steal + corner * kExportZoneHalf, 0.7f))
+        << "the export zone";
   }
 
   for (Object* valuable : level->Child(1).Children()) {
@@ -61,7 +62,8 @@ TEST_P(ShippedMap, EverythingCanBeFetchedAndEveryEnemyCanCome) {
       EXPECT_LT(painting->companionsPos.z, 0);
       EXPECT_TRUE(Leads(*crew, start, at + painting->companionsPos));
     } else if (const auto* statue = valuable->Find<Statue>()) {
-      for (const Ref<Object>& slot : statue->companionPositions) EXPECT_TRUE(Leads(*crew, start, slot->Position()));
+      for (const Ref<Object>& slot : statue->companionPositions)
+        EXPECT_TRUE(Leads(*crew, start, slot->Position()));
     } else {
       EXPECT_TRUE(Leads(*crew, start, at));
     }
@@ -69,7 +71,8 @@ TEST_P(ShippedMap, EverythingCanBeFetchedAndEveryEnemyCanCome) {
 
   for (int group = 3; group < 6; ++group) {
     for (const Object* point : level->Child(0).Child(group).Children()) {
-      EXPECT_TRUE(Leads(*general, start, point->Position())) << "the spawn point at " << place(point->Position());
+      EXPECT_TRUE(Leads(*general, start, point->Position()))
+          << "the spawn point at " << place(point->Position());
     }
   }
   for (const EnemyMovement* enemy : world.GetByTag(tags::kLevelEnemies).FindAllBelow<EnemyMovement>()) {
@@ -95,7 +98,8 @@ TEST(Maps, EachIsAPlaceOfItsOwnThatPaysASingleHelper) {
     SCOPED_TRACE(info.name);
     EXPECT_TRUE(names.insert(info.name).second);
     EXPECT_EQ(std::ranges::count(info.description, '\n'), 1);
-    EXPECT_THAT(LoadMap(info.file).valuables, testing::Contains(testing::Field(&MapValuable::kind, MapValuable::Kind::Painting)));
+    EXPECT_THAT(LoadMap(info.file).valuables,
+                testing::Contains(testing::Field(&MapValuable::kind, MapValuable::Kind::Painting)));
   }
 }
 

@@ -20,11 +20,12 @@ TEST(FormatNumber, CutsToTwoDecimalsOfItsUnit) {
   const struct {
     double value;
     std::string number, unit;
-  } cases[] = {{10'000, "10", "K"},      {10'200, "10.2", "K"}, {12'345, "12.34", "K"}, {999'999, "999.99", "K"},
-               {1'999'999, "1.99", "M"}, {1e9, "1", "B"},       {1e15, "1", "aa"},      {2.3e24, "2.3", "ad"},
-               {1e93, "1", "ba"}};
+  } cases[] = {{10'000, "10", "K"},      {10'200, "10.2", "K"},    {12'345, "12.34", "K"},
+               {999'999, "999.99", "K"}, {1'999'999, "1.99", "M"}, {1e9, "1", "B"},
+               {1e15, "1", "aa"},        {2.3e24, "2.3", "ad"},    {1e93, "1", "ba"}};
   for (const auto& [value, number, unit] : cases) {
-    EXPECT_EQ(CalcUtils::FormatNumber(value), number + "<color=yellow>" + unit + "</color><color=green> Y</color>");
+    EXPECT_EQ(CalcUtils::FormatNumber(value),
+              number + "<color=yellow>" + unit + "</color><color=green> Y</color>");
   }
   for (int hundreds = 100; hundreds < 1000; ++hundreds) {
     ASSERT_THAT(CalcUtils::FormatNumber(hundreds * 100), StartsWith(fmt::format("{:g}<", hundreds / 10.0)));

@@ -70,7 +70,8 @@ TEST_F(InterfaceStates, AMissingElementIsNamedAndTheRestAreStillPrepared) {
   states._uiElements[1].element = nullptr;
   const ExpectedErrors errors;
   states.Init();
-  EXPECT_THAT(errors.lines, testing::ElementsAre(testing::EndsWith("\n Element GameCurrency at 1 is missing a reference")));
+  EXPECT_THAT(errors.lines,
+              testing::ElementsAre(testing::EndsWith("\n Element GameCurrency at 1 is missing a reference")));
   EXPECT_EQ(states._uiElements[2].element->Get<Group>().alpha, 0);
 }
 
@@ -92,13 +93,14 @@ TEST_F(InterfaceStates, TheGameControllerReloadsTheSceneThroughItOrNotAtAll) {
 class Hud : public EngineTest {
  protected:
   Hud() {
-    for (Ref<Label>* label : {&hud.levelHeaderText, &hud.gameScoreText, &hud.gameCurrencyText, &hud.finalScoreText,
-                              &hud.finalMultiplier, &hud.gameOverScore}) {
+    for (Ref<Label>* label : {&hud.levelHeaderText, &hud.gameScoreText, &hud.gameCurrencyText,
+                              &hud.finalScoreText, &hud.finalMultiplier, &hud.gameOverScore}) {
       *label = world.Create("Label").Add<Label>();
     }
     for (auto* icons : {&hud.sound, &hud.vibration}) *icons = {world.Create("On"), world.Create("Off")};
     hud.progressBarImage = world.Create("Bar").Add<Image>();
-    hud.settingsAnimation = world.Create("Settings").Add<ClipPlayer>().AddClip("Settings_On", {}).AddClip("Settings_Off", {});
+    hud.settingsAnimation =
+        world.Create("Settings").Add<ClipPlayer>().AddClip("Settings_On", {}).AddClip("Settings_Off", {});
   }
 
   UI_UpdateController& hud = world.Create("HUD").Add<UI_UpdateController>();
@@ -112,7 +114,8 @@ TEST_F(Hud, ShowsLevelScoreAndMultiplier) {
 
   hud.UpdateGameScoreText(40);
   hud.UpdateMultiplierText(3);
-  EXPECT_EQ(hud.finalMultiplier->text + " " + hud.finalScoreText->text + " " + hud.gameOverScore->text, "X3 120 40");
+  EXPECT_EQ(hud.finalMultiplier->text + " " + hud.finalScoreText->text + " " + hud.gameOverScore->text,
+            "X3 120 40");
   hud.UpdateGameScoreText(50);
   EXPECT_EQ(hud.finalScoreText->text, "50");
 }

@@ -13,7 +13,8 @@ class MoneyScatter : public EngineTest {
   MoneyScatter() {
     effect.iconTemplate = [](World& scene) -> Object& { return scene.Create("Icon").Add<Widget>().object(); };
     effect.startPosition = AddWidget(effect.object(), "Start", At(100, -200, 10, 10)).Get<Widget>();
-    effect.endPosition = AddWidget(effect.object(), "End", At(anchor::kTopRight, -50, -50, 10, 10)).Get<Widget>();
+    effect.endPosition =
+        AddWidget(effect.object(), "End", At(anchor::kTopRight, -50, -50, 10, 10)).Get<Widget>();
     effect.layerDistance = 60;
     effect.OnObjectGatheredIntEvent.Listen(effect, [this](int amount) { gathered += amount; });
     effect.OnAllObjectGatheredEvent.Listen(effect, [this] { ++playsEnded; });
@@ -32,9 +33,11 @@ TEST_F(MoneyScatter, IconsSpreadIntoRingsAndAreThenGatheredOneByOne) {
   std::vector<Vec2> spread;
   for (int frame = 0; frame < 300 && icons[0]->Parent() == &effect.object(); ++frame, Step()) {
     spread.clear();
-    for (const Object* icon : icons) spread.push_back(icon->Get<Widget>().position - effect.startPosition->position);
+    for (const Object* icon : icons)
+      spread.push_back(icon->Get<Widget>().position - effect.startPosition->position);
   }
-  for (const auto& [index, expected] : {std::pair{0, Vec2(0)}, {1, {60, 0}}, {2, {30, 51.96f}}, {4, {-60, 0}}, {7, {120, 0}}}) {
+  for (const auto& [index, expected] :
+       {std::pair{0, Vec2(0)}, {1, {60, 0}}, {2, {30, 51.96f}}, {4, {-60, 0}}, {7, {120, 0}}}) {
     EXPECT_LT(glm::distance(spread[index], expected), 0.3f) << index;
   }
   EXPECT_EQ(gathered, 0);

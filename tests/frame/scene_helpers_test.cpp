@@ -24,7 +24,8 @@ TEST_F(SceneHelpers, ATypedNameIsCutToTwentyUnitsBetweenCharactersAndSaved) {
 
   ASSERT_TRUE(Tap(engine, "Name"));
   const std::string start(18, 'a');
-  for (const auto& [typed, kept] : {std::pair{"bcdefgh", "bc"}, {"大盗王", "大盗"}, {"b😀", "b"}, {"😀b", "😀"}}) {
+  for (const auto& [typed, kept] :
+       {std::pair{"bcdefgh", "bc"}, {"大盗王", "大盗"}, {"b😀", "b"}, {"😀b", "😀"}}) {
     field.text.clear();
     input.Type(start + typed);
     Step();

@@ -11,7 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatEq;
 
-ClipPtr Silence(std::string name, float seconds) { return std::make_shared<AudioClip>(std::move(name), seconds); }
+ClipPtr Silence(std::string name, float seconds) {
+  return std::make_shared<AudioClip>(std::move(name), seconds);
+}
 
 class SoundTest : public EngineTest {
  protected:

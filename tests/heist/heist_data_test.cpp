@@ -36,7 +36,8 @@ TEST(ZoneData, IsFixedAtAMapsFirstAttemptUnlessItsRecordIsUnsound) {
   prefs.Set(keys::kDamageFake, 10);
   EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 0.575f);
 
-  for (const char* unsound : {"1;1;1;2;1;1", "x;1;1;2;1;1", "0;1;1;2;1", "0;1;0;2;1;1", "0;1;1;2;nan;1", "0;1x;1;2;1;1"}) {
+  for (const char* unsound :
+       {"1;1;1;2;1;1", "x;1;1;2;1;1", "0;1;1;2;1", "0;1;0;2;1;1", "0;1;1;2;nan;1", "0;1x;1;2;1;1"}) {
     prefs.Set(keys::kStartZoneData, unsound);
     EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 1.25f) << unsound;
   }
@@ -69,7 +70,10 @@ TEST(StrafeBlend, WeighsEachValueByItsOwnAxisOfTravel) {
   const struct {
     Vec3 travel, facing;
     float side, forward;
-  } cases[] = {{kRight, kForward, 1, 0}, {diagonal, kForward, 0.5f, 0.5f}, {kForward, diagonal, 0, 0.707f}, {kForward, kRight, 0, 0}};
+  } cases[] = {{kRight, kForward, 1, 0},
+               {diagonal, kForward, 0.5f, 0.5f},
+               {kForward, diagonal, 0, 0.707f},
+               {kForward, kRight, 0, 0}};
   for (const auto& [travel, facing, side, forward] : cases) {
     StrafeBlend blend;
     blend.Strafe(travel, facing, 10);

@@ -58,7 +58,8 @@ TEST_F(GenericUpgrades, TheLastLevelCannotBeLeft) {
 }
 
 TEST_F(GenericUpgrades, MalformedValuesMeanNoneAndNoValueMakesAPriceNegative) {
-  for (const char* text : {"{", "[1]", "{}", R"({"jumpForce":"high"})", R"({"jumpForce":1e300})", R"({"jumpForce":-9})"}) {
+  for (const char* text :
+       {"{", "[1]", "{}", R"({"jumpForce":"high"})", R"({"jumpForce":1e300})", R"({"jumpForce":-9})"}) {
     prefs.Set(keys::kUpgradeValues, text);
     Open();
     EXPECT_EQ(Shown(), "LEVEL 1: 5") << text;

@@ -16,7 +16,8 @@ class Dots : public GameTest {
     Start(SceneId::Dots);
     const auto all = world().FindAll<DotConnectItem>();
     dots.assign(all.begin(), all.end());
-    for (int i = 0; i < 6; ++i) dots[i]->type = i == 3 ? DotConnectItemType::Orange : DotConnectItemType::Blue;
+    for (int i = 0; i < 6; ++i)
+      dots[i]->type = i == 3 ? DotConnectItemType::Orange : DotConnectItemType::Blue;
   }
 
   void DragTo(Vec3 point) {
@@ -72,7 +73,8 @@ TEST_F(Dots, APressOnTheBareBoardStartsNothing) {
   session->TakeNews();
   DragTo({0, 0, 0});
   EXPECT_THAT(Selected(), ElementsAre());
-  EXPECT_THAT(session->TakeNews().log, ElementsAre("Raycasted Item needs to have DotConnectItem script attached"));
+  EXPECT_THAT(session->TakeNews().log,
+              ElementsAre("Raycasted Item needs to have DotConnectItem script attached"));
 }
 
 }  // namespace

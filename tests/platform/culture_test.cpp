@@ -25,13 +25,16 @@ TEST(Culture, DatesAreWrittenToWholeSecondsAndReadBack) {
   EXPECT_EQ(kPoint.Format(moment.PlusSeconds(0.9)), "06/01/2030 13:02:03");
   EXPECT_EQ(kComma.ParseDateTime("01.06.2030 13:02:03"), moment);
 
-  for (const char* text : {"", "soon", "06/01/2030 13:02:03", "31.02.2030 00:00:00", "01.06.2030 13:02:03 x"}) {
+  for (const char* text :
+       {"", "soon", "06/01/2030 13:02:03", "31.02.2030 00:00:00", "01.06.2030 13:02:03 x"}) {
     EXPECT_FALSE(kComma.ParseDateTime(text)) << text;
   }
 }
 
 TEST(DateTime, AMonthBackKeepsTheTimeAndStopsAtTheLastDay) {
-  const auto monthBefore = [](const char* text) { return kPoint.Format(kPoint.ParseDateTime(text)->PlusMonths(-1)); };
+  const auto monthBefore = [](const char* text) {
+    return kPoint.Format(kPoint.ParseDateTime(text)->PlusMonths(-1));
+  };
   EXPECT_EQ(monthBefore("03/31/2028 08:30:00"), "02/29/2028 08:30:00");
   EXPECT_EQ(monthBefore("01/15/2030 23:59:59"), "12/15/2029 23:59:59");
 }

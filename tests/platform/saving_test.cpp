@@ -95,7 +95,8 @@ TEST_F(Saving, AValueOfTheWrongTypeOrNotFiniteReadsAsMissing) {
             INSERT INTO preferences VALUES ('Map', '3'), ('NAME', 4), ('Half', 0.5), ('Huge', 1 << 40), ('Good', 2);
             INSERT INTO saves VALUES ('Money', 1e999), ('Word', 'many'), ('Whole', 500);)");
   Platform& platform = Start();
-  for (const char* name : {"Map", "Half", "Huge"}) EXPECT_EQ(platform.prefs.Get(IntKey{name, -1}), -1) << name;
+  for (const char* name : {"Map", "Half", "Huge"})
+    EXPECT_EQ(platform.prefs.Get(IntKey{name, -1}), -1) << name;
   EXPECT_EQ(platform.prefs.Get(kName), "Player");
   EXPECT_EQ(platform.saves.Get(kMoney), 7);
   EXPECT_EQ(platform.saves.Get(DoubleKey{"Word"}), 0);

@@ -58,7 +58,8 @@ class Campaign {
   void Play() {
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     while (completed < options.maps) PlayScene();
-    const Json summary = {{"completed", completed}, {"heists", heists}, {"state", HashOfSave(session.game.platform)}};
+    const Json summary = {
+        {"completed", completed}, {"heists", heists}, {"state", HashOfSave(session.game.platform)}};
     out << summary << std::endl;
   }
 
@@ -73,7 +74,8 @@ class Campaign {
 
     for (int shots = 0; scenes.LoadCount() == load; pilot.Step()) {
       const double seconds = session.world.RealTime() - start;
-      if (seconds > kLongestScene) throw PlayError(fmt::format("stuck in scene {} at map {}", scenes.ActiveIndex(), map));
+      if (seconds > kLongestScene)
+        throw PlayError(fmt::format("stuck in scene {} at map {}", scenes.ActiveIndex(), map));
       if (!heist) continue;
       if (!options.shots.empty() && seconds > (shots + 0.5) * kSecondsBetweenShots) {
         session.Shot(options.shots / fmt::format("heist{:03}-map{:02}-{}.png", heists + 1, map, ++shots));

@@ -61,7 +61,8 @@ class Words {
   }
 
   void End() {
-    if (const std::string word = Next(); !word.empty()) throw PlayError(fmt::format("\"{}\" is too much", word));
+    if (const std::string word = Next(); !word.empty())
+      throw PlayError(fmt::format("\"{}\" is too much", word));
   }
 
   template <class T>

@@ -20,7 +20,8 @@ class DriveTest : public GameTest {
     std::stringstream out;
     Drive(*session, in, out);
     json answer = {{"ok", true}};
-    for (std::string line; std::getline(out, line); answer = json::parse(line)) EXPECT_EQ(answer["ok"], true) << answer;
+    for (std::string line; std::getline(out, line); answer = json::parse(line))
+      EXPECT_EQ(answer["ok"], true) << answer;
     return answer;
   }
 };
@@ -53,10 +54,17 @@ TEST_F(DriveTest, ALookTellsEachPieceOfNewsOnce) {
 
 TEST_F(DriveTest, WhatCannotBeDoneIsRefusedWithItsReason) {
   Start(SceneId::Raft);
-  for (const auto& [command, reason] : {std::pair{"dance", "no command"}, {"wait", "not a number"}, {"wait -1", "not a number"},
-                                        {"wait 1 2", "too much"}, {"touch 2 0", "not a number"}, {"videos maybe", "neither"},
-                                        {"key F13", "no use"}, {"press", "missing"}, {"press WinRound", "hidden"},
-                                        {"walk 50 10", "no further"}, {"shot /nowhere/a.png", "/nowhere/a.png"},
+  for (const auto& [command, reason] : {std::pair{"dance", "no command"},
+                                        {"wait", "not a number"},
+                                        {"wait -1", "not a number"},
+                                        {"wait 1 2", "too much"},
+                                        {"touch 2 0", "not a number"},
+                                        {"videos maybe", "neither"},
+                                        {"key F13", "no use"},
+                                        {"press", "missing"},
+                                        {"press WinRound", "hidden"},
+                                        {"walk 50 10", "no further"},
+                                        {"shot /nowhere/a.png", "/nowhere/a.png"},
                                         {"key F1\nwait 1\npress Play", "covered"}}) {
     const json answer = Ask(command);
     EXPECT_EQ(answer["ok"], false) << command;
@@ -67,8 +75,9 @@ TEST_F(DriveTest, WhatCannotBeDoneIsRefusedWithItsReason) {
 TEST(DriveProgram, PrintsOnlyAnswersAndPlaysTheSameWithAndWithoutPictures) {
   const TemporaryFolder folder;
   const auto play = [&](const std::string& middle) {
-    return RunShell("cd '" + folder.Path().string() + "' && printf 'wait 1\\nwalk 4 10\\n" + middle +
-                    "\\npress SpawnPiranhas\\nwalk 0 6\\nlook\\n' | playtest --seed 3 drive --scene raft --size 180x320");
+    return RunShell(
+        "cd '" + folder.Path().string() + "' && printf 'wait 1\\nwalk 4 10\\n" + middle +
+        "\\npress SpawnPiranhas\\nwalk 0 6\\nlook\\n' | playtest --seed 3 drive --scene raft --size 180x320");
   };
   const ProgramRun drawn = play("shot raft.png");
   EXPECT_EQ(drawn.status, 0);

@@ -37,7 +37,8 @@ Vec3 Approach(const Valuable& valuable) {
 
 bool Blocked(Session& session, Vec3 from, Vec3 to, int layer) {
   const Vec3 way = Flat(to - from);
-  return session.game.engine.physics.Raycast(Flat(from) + kUp * 0.5f, Normalized(way), glm::length(way), MaskOf(layer))
+  return session.game.engine.physics
+      .Raycast(Flat(from) + kUp * 0.5f, Normalized(way), glm::length(way), MaskOf(layer))
       .has_value();
 }
 
@@ -100,7 +101,8 @@ Valuable* HeistPilot::BestValuable() const {
 }
 
 std::optional<Vec3> HeistPilot::Goal() const {
-  if (heist->finalBattle || (heist->InTutorial() && heist->tutorialIndex == LevelManager::FightStep)) return Hunt();
+  if (heist->finalBattle || (heist->InTutorial() && heist->tutorialIndex == LevelManager::FightStep))
+    return Hunt();
   if (const Valuable* valuable = BestValuable()) {
     if (InReach(*valuable)) return std::nullopt;
     return Approach(*valuable);
@@ -117,7 +119,8 @@ std::optional<Vec3> HeistPilot::Hunt() const {
   const Object* nearest = Nearest(enemies, Here());
   if (!nearest) return std::nullopt;
   const Vec3 spot = nearest->Position();
-  if (Distance(spot, Here()) < kShootingDistance && !Blocked(session, Here(), spot, layers::kWall)) return std::nullopt;
+  if (Distance(spot, Here()) < kShootingDistance && !Blocked(session, Here(), spot, layers::kWall))
+    return std::nullopt;
   return spot;
 }
 
@@ -129,7 +132,8 @@ std::optional<Vec3> HeistPilot::Dodge() const {
     threats.push_back(enemy->object().Position());
     // The final battle is after the helpers, and they follow the player.
     const bool afterUs = enemy->finalEnemy ? enemy->target != heist->player : enemy->target == heist->player;
-    pressed |= afterUs && HorizontalDistance(threats.back(), Here()) < kDangerDistance * (enemy->finalEnemy ? 2 : 1);
+    pressed |=
+        afterUs && HorizontalDistance(threats.back(), Here()) < kDangerDistance * (enemy->finalEnemy ? 2 : 1);
   }
   if (!pressed) return std::nullopt;
 

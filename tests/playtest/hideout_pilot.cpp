@@ -84,7 +84,8 @@ void HideoutPilot::Step() {
 }
 
 bool HideoutPilot::CloseDialog() {
-  for (const char* button : {"RateLater", "CancelReset", "CloseSettings", "CloseStore", "PlayMission", "MapSlot"}) {
+  for (const char* button :
+       {"RateLater", "CancelReset", "CloseSettings", "CloseStore", "PlayMission", "MapSlot"}) {
     if (session.TryPress(button)) return true;
   }
   return false;
@@ -97,7 +98,8 @@ bool HideoutPilot::Shop() {
   if (!wish.slot) return false;
 
   const bool affordable = wish.price <= session.game.platform.saves.Get(keys::kMoney);
-  const bool forVideo = videosLeft > 0 && !hideout.tutorial && session.game.publisher.RewardedVideoAvailable();
+  const bool forVideo =
+      videosLeft > 0 && !hideout.tutorial && session.game.publisher.RewardedVideoAvailable();
   if (!affordable && !forVideo) return false;
   if (session.TryPress((affordable ? wish.slot->regularBuyGO : wish.slot->adBuyGO)->name)) {
     if (!affordable) --videosLeft;

@@ -5,8 +5,8 @@
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
-#include "playtest/pictures.h"
 #include "playtest/monkey.h"
+#include "playtest/pictures.h"
 #include "playtest/session.h"
 
 namespace lf {
@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
   });
 
   float minutes = 0;
-  CLI::App& monkey = *app.add_subcommand("monkey", "Plays at random, and must then be able to finish a heist");
+  CLI::App& monkey =
+      *app.add_subcommand("monkey", "Plays at random, and must then be able to finish a heist");
   monkey.add_option("--minutes", minutes, "Of game time")->required()->check(CLI::Range(0.0, 100'000.0));
-  monkey.callback([&] { play = [&](Session& session) { PlayMonkey(session, options.seed, minutes, std::cout); }; });
+  monkey.callback(
+      [&] { play = [&](Session& session) { PlayMonkey(session, options.seed, minutes, std::cout); }; });
   return RunProgram(app, argc, argv, [&] { return Playtest(options, play); });
 }

@@ -75,7 +75,9 @@ class Monkey {
   /// Sometimes several times running, as an impatient thumb does.
   void Press() {
     std::vector<std::string> buttons = game.engine.widgets.VisibleButtons();
-    std::erase_if(buttons, [this](const auto& name) { return !session.CanPress(name) || (name == kWipingButton && Chance(0.9f)); });
+    std::erase_if(buttons, [this](const auto& name) {
+      return !session.CanPress(name) || (name == kWipingButton && Chance(0.9f));
+    });
     if (buttons.empty()) return session.Step();
     const auto count = [this](const std::string& name) { return pressed.contains(name) ? pressed[name] : 0; };
     const std::string button = Chance(0.5f) ? random.Pick(buttons) : std::ranges::min(buttons, {}, count);
@@ -135,10 +137,17 @@ class Monkey {
 
   /// Each with its share of the turns. In the rest it does nothing.
   static constexpr std::pair<float, void (Monkey::*)()> kActions[] = {
-      {0.24f, &Monkey::Press},         {0.16f, &Monkey::Walk},      {0.1f, &Monkey::Tap},
-      {0.08f, &Monkey::Drag},         {0.04f, &Monkey::UseKeyboard}, {0.04f, &Monkey::LookAway},
-      {0.04f, &Monkey::ChangeConnection}, {0.04f, &Monkey::MoveClock}, {0.03f, &Monkey::Stall},
-      {0.03f, &Monkey::Draw},         {0.12f, &Monkey::LetThePilotPlay},
+      {0.24f, &Monkey::Press},
+      {0.16f, &Monkey::Walk},
+      {0.1f, &Monkey::Tap},
+      {0.08f, &Monkey::Drag},
+      {0.04f, &Monkey::UseKeyboard},
+      {0.04f, &Monkey::LookAway},
+      {0.04f, &Monkey::ChangeConnection},
+      {0.04f, &Monkey::MoveClock},
+      {0.03f, &Monkey::Stall},
+      {0.03f, &Monkey::Draw},
+      {0.12f, &Monkey::LetThePilotPlay},
   };
 
   Session& session;
@@ -162,7 +171,11 @@ void PlayMonkey(Session& session, uint64_t seed, float minutes, std::ostream& ou
   // No heist can be reached from the scenes that stand apart, short of starting the game again.
   if (scenes.ActiveIndex() >= static_cast<int>(SceneId::Raft)) session.game.Start(SceneId::Hideout);
   FinishAHeist(session);
-  out << nlohmann::ordered_json{{"seed", seed}, {"minutes", minutes}, {"loads", scenes.LoadCount()}, {"scenes", visited}, {"pressed", monkey.pressed}}
+  out << nlohmann::ordered_json{{"seed", seed},
+                                {"minutes", minutes},
+                                {"loads", scenes.LoadCount()},
+                                {"scenes", visited},
+                                {"pressed", monkey.pressed}}
       << std::endl;
 }
 

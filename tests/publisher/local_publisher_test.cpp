@@ -13,7 +13,8 @@ class LocalPublisherTest : public EngineTest {
     return {caller, [this, what] { heard.push_back(what); }};
   }
   Callback<bool> NoteAnswer() {
-    return {caller, [this](bool completed) { heard.emplace_back(completed ? "completed" : "not completed"); }};
+    return {caller,
+            [this](bool completed) { heard.emplace_back(completed ? "completed" : "not completed"); }};
   }
 
   Caller& caller = world.Create("Caller").Add<Caller>();

@@ -25,11 +25,14 @@ namespace fs = std::filesystem;
 /// What is on the disk.
 struct Saved {
   explicit Saved(UserFolder& files) { const SaveFile reader(files, prefs, saves); }
-  bool operator==(const Saved& other) const { return prefs.All() == other.prefs.All() && saves.All() == other.saves.All(); }
+  bool operator==(const Saved& other) const {
+    return prefs.All() == other.prefs.All() && saves.All() == other.saves.All();
+  }
 
   int Upgrades() const {
     int levels = 0;
-    for (const IntKey key : {keys::kHelpers, keys::kFireRate, keys::kDamage, keys::kAlarm, keys::kHealth, keys::kStealingSpeed}) {
+    for (const IntKey key : {keys::kHelpers, keys::kFireRate, keys::kDamage, keys::kAlarm, keys::kHealth,
+                             keys::kStealingSpeed}) {
       levels += prefs.Get(key);
     }
     return levels;
@@ -46,7 +49,7 @@ void ExpectWholeEvents(const Saved& before, const Saved& after) {
     EXPECT_NE(after.prefs.Get(keys::kMap), before.prefs.Get(keys::kMap));
     EXPECT_EQ(after.prefs.Get(keys::kAttempt), 0);
   } else {
-    EXPECT_EQ(paid < 0, after.Upgrades() > before.Upgrades()) << "money and upgrade were saved apart";
+    EXPECT_EQ(paid<0, after.Upgrades()> before.Upgrades()) << "money and upgrade were saved apart";
   }
 }
 
@@ -107,7 +110,8 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer keeps a heap of its own, and reports leaks itself";
 #endif
-  constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Bonus, SceneId::Raft, SceneId::Dots};
+  constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Bonus, SceneId::Raft,
+                                  SceneId::Dots};
   constexpr size_t kMostGrowthPerLoad = 4096;
   constexpr size_t kSlack = 1 << 20;
   options.size = {180, 320};

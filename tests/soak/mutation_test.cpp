@@ -36,7 +36,9 @@ class Mutations : public testing::Test {
     RestoreSave();
   }
 
-  ProgramRun Shell(const std::string& command) const { return RunShell(fmt::format("cd '{}' && {}", place.Path().string(), command)); }
+  ProgramRun Shell(const std::string& command) const {
+    return RunShell(fmt::format("cd '{}' && {}", place.Path().string(), command));
+  }
 
   void RestoreSave() const {
     fs::remove_all(user);
@@ -46,8 +48,10 @@ class Mutations : public testing::Test {
   /// The output is what it wrote to standard error. Now and then no file can grow.
   ProgramRun Play(const char* scene, bool fullDisk) const {
     constexpr const char* kCommands = "shot /dev/null\nautoplay 25\nlook\nautoplay 25\nshot /dev/null";
-    return Shell(fmt::format("{} echo '{}' | timeout 120 ./playtest drive --data-dir user --size 90x160 --scene {} 2>&1 >/dev/null",
-        fullDisk ? "ulimit -f 0;" : "", kCommands, scene));
+    return Shell(
+        fmt::format("{} echo '{}' | timeout 120 ./playtest drive --data-dir user --size 90x160 --scene {} "
+                    "2>&1 >/dev/null",
+                    fullDisk ? "ulimit -f 0;" : "", kCommands, scene));
   }
 
   /// Plays on the user's folder as it stands. That has to work, and must not lose `file`.
@@ -84,8 +88,9 @@ class Mutations : public testing::Test {
 
   /// Mostly it swaps one value for a troublesome one, which gets further than broken syntax does.
   std::string Mutated(std::string text) {
-    constexpr std::array kTroubles = {"0", "-1", "1", "0.0001", "7", "60", "-300", "99999", "2147483647", "1e39",
-                                      "null", "true", "\"\"", "\"x\"", "[]", "{}"};
+    constexpr std::array kTroubles = {"0",    "-1",    "1",          "0.0001", "7",    "60",
+                                      "-300", "99999", "2147483647", "1e39",   "null", "true",
+                                      "\"\"", "\"x\"", "[]",         "{}"};
     static const std::regex value(R"(-?[0-9][0-9.]*|true|false|"[^"]*"(?![:\w])|\[[^\[\]{}]*\])");
     const std::vector<std::smatch> values(std::sregex_iterator(text.begin(), text.end(), value), {});
     if (values.empty() || random.Int(0, 4) == 0) return Garbled(text);
@@ -93,7 +98,9 @@ class Mutations : public testing::Test {
     return text.replace(chosen.position(), chosen.length(), random.Pick(kTroubles));
   }
 
-  const char* AnyScene() { return random.Pick(std::array{"hideout", "hideout", "heist", "bonus", "town-map"}); }
+  const char* AnyScene() {
+    return random.Pick(std::array{"hideout", "hideout", "heist", "bonus", "town-map"});
+  }
 
   TemporaryFolder place;
   fs::path shipped = place.Path() / "data";
@@ -112,23 +119,31 @@ TEST_F(Mutations, OfTheSavesBytes) {
 
 TEST_F(Mutations, OfTheStoredValues) {
   using namespace keys;
-  constexpr std::array kWholes = {kTutorial, kMap, kMapFake, kAttempt, kLevel, kRated, kBonusLevel, kBonusMap, kFirstTimeBonus,
-                                  kGunUpgrade, kHealthUpgrade, kCompanionsUpgrade, kAlarmUpgrade, kHelpers, kHelpersFake, kFireRate,
-                                  kFireRateFake, kDamage, kDamageFake, kAlarm, kAlarmFake, kHealth, kHealthFake, kStealingSpeed,
-                                  kStealingSpeedFake, kAudio, kVibrate};
+  constexpr std::array kWholes = {
+      kTutorial,          kMap,      kMapFake,        kAttempt,    kLevel,         kRated,
+      kBonusLevel,        kBonusMap, kFirstTimeBonus, kGunUpgrade, kHealthUpgrade, kCompanionsUpgrade,
+      kAlarmUpgrade,      kHelpers,  kHelpersFake,    kFireRate,   kFireRateFake,  kDamage,
+      kDamageFake,        kAlarm,    kAlarmFake,      kHealth,     kHealthFake,    kStealingSpeed,
+      kStealingSpeedFake, kAudio,    kVibrate};
   const std::string stamp = "06/01/2030 11:59:00";
   const std::vector<std::pair<TextKey, std::string>> texts = {
-      {kStartZoneData, "1;1;1;2.5;10;0.5"}, {kPreviousSession, "2;1"}, {kBonusTime, stamp}, {kBetterWeaponTimer, stamp},
-      {kSpecialHelperTime, stamp}, {kTwoTimesEarningsTimer, stamp},
+      {kStartZoneData, "1;1;1;2.5;10;0.5"},
+      {kPreviousSession, "2;1"},
+      {kBonusTime, stamp},
+      {kBetterWeaponTimer, stamp},
+      {kSpecialHelperTime, stamp},
+      {kTwoTimesEarningsTimer, stamp},
       {kZemStoreItems, ReadGameData("Resources/ZemStoreItemLibrary.json")}};
   for (int round = 0; round < Rounds(6, 300); ++round) {
     std::string change;
     {
       Platform platform({user});
       const IntKey whole = random.Pick(kWholes);
-      platform.prefs.Set(whole, random.Pick(std::array{INT32_MIN, -1, 0, 3, 18, 1000, INT32_MAX - 1, INT32_MAX}));
+      platform.prefs.Set(whole,
+                         random.Pick(std::array{INT32_MIN, -1, 0, 3, 18, 1000, INT32_MAX - 1, INT32_MAX}));
       const DoubleKey money = random.Pick(std::array{kMoney, kStartingMoney});
-      platform.saves.Set(money, random.Pick(std::array{-1e308, -5.0, 0.0, 1e-300, 0.5, 500.0, 3e9, 1e19, 1e39, 1.7e308}));
+      platform.saves.Set(
+          money, random.Pick(std::array{-1e308, -5.0, 0.0, 1e-300, 0.5, 500.0, 3e9, 1e19, 1e39, 1.7e308}));
       const auto& [text, sound] = random.Pick(texts);
       platform.prefs.Set(text, Mutated(sound));
       change = fmt::format("{} = {}, {} = {}, {} = {:.80}", whole.name, platform.prefs.Get(whole), money.name,
@@ -152,7 +167,8 @@ TEST_F(Mutations, OfTheShippedFilesGiveAWorkingGameOrOneLineThatNamesTheFile) {
   std::vector<fs::path> tables;
   for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
     const fs::path file = entry.path().lexically_relative(shipped);
-    if (file.extension() == ".json" && std::ranges::count(Maps(), file.string(), &MapInfo::file) == 0) tables.push_back(file);
+    if (file.extension() == ".json" && std::ranges::count(Maps(), file.string(), &MapInfo::file) == 0)
+      tables.push_back(file);
   }
   std::ranges::sort(tables);
 

@@ -59,7 +59,8 @@ class HeistTest : public GameTest {
 
   /// The publisher's calls of one kind, since the game began.
   std::vector<nlohmann::json> Calls(std::string_view kind) {
-    for (const std::string& call : session->TakeNews().publisher) calls.push_back(nlohmann::json::parse(call));
+    for (const std::string& call : session->TakeNews().publisher)
+      calls.push_back(nlohmann::json::parse(call));
     std::vector<nlohmann::json> found;
     for (const nlohmann::json& call : calls) {
       if (call["call"] == kind) found.push_back(call);

@@ -19,7 +19,8 @@ inline ProgramRun RunShell(const std::string& command) {
   const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::FILE* pipe = popen(("PATH='" + programs + "':$PATH; " + command).c_str(), "r");
   ProgramRun run;
-  for (int letter = std::fgetc(pipe); letter != EOF; letter = std::fgetc(pipe)) run.output += static_cast<char>(letter);
+  for (int letter = std::fgetc(pipe); letter != EOF; letter = std::fgetc(pipe))
+    run.output += static_cast<char>(letter);
   const int status = pclose(pipe);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;

@@ -20,7 +20,8 @@ inline float Peak(std::span<const float> samples) {
 inline double LevelAt(std::span<const float> samples, double hertz) {
   std::complex<double> sum;
   for (size_t i = 0; i < samples.size(); ++i) {
-    sum += double{samples[i]} * std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate);
+    sum += double{samples[i]} *
+           std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate);
   }
   return 2 * std::abs(sum) / static_cast<double>(samples.size());
 }

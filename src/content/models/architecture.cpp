@@ -12,7 +12,8 @@ using namespace paint;
 
 /// Sweeps a profile of (distance from the wall, height) points along the +z side of a cell. Its ends
 /// are mitred where the trim goes on around the corner.
-void Moulding(MeshBuilder& b, std::initializer_list<Vec2> profile, bool mitreLeft, bool mitreRight, Color color) {
+void Moulding(MeshBuilder& b, std::initializer_list<Vec2> profile, bool mitreLeft, bool mitreRight,
+              Color color) {
   const auto left = [&](Vec2 p) { return Vec3(-0.5f - (mitreLeft ? p.x : 0), p.y, 0.5f + p.x); };
   const auto right = [&](Vec2 p) { return Vec3(0.5f + (mitreRight ? p.x : 0), p.y, 0.5f + p.x); };
   for (const Vec2* low = profile.begin(); low + 1 != profile.end(); ++low) {
@@ -43,7 +44,8 @@ MeshPtr MakePosts(bool sideDoor) {
       b.slot = 1;
       b.Cone({2, 1.84f, 0}, 0.3f, 0.16f, 0.14f, sideDoor ? kCharcoal : kBrass, 8);
       b.glow = 1;
-      sideDoor ? b.Dome({2, 1.95f, 0}, {0.2f, 0.3f, 0.2f}, kBlue.Shaded(1.3f)) : b.Sphere({2, 2.22f, 0}, 0.3f, kLamplight);
+      sideDoor ? b.Dome({2, 1.95f, 0}, {0.2f, 0.3f, 0.2f}, kBlue.Shaded(1.3f))
+               : b.Sphere({2, 2.22f, 0}, 0.3f, kLamplight);
     });
   });
 }

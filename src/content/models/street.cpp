@@ -46,7 +46,9 @@ struct Area {
   Area Grown(float by) const { return {low - by, high + by}; }
 };
 
-void Lay(MeshBuilder& b, Area area, float level, Color color) { b.Tile(area.At(Vec2(0.5f), level), area.Size(), color); }
+void Lay(MeshBuilder& b, Area area, float level, Color color) {
+  b.Tile(area.At(Vec2(0.5f), level), area.Size(), color);
+}
 
 void AddKerb(MeshBuilder& b, Area area) {
   b.Block(area.At(Vec2(0.5f), kRoadLevel), {area.Size().x, 0.12f, area.Size().y}, kWhite);
@@ -56,9 +58,9 @@ void AddKerb(MeshBuilder& b, Area area) {
 Area BlockAt(const StreetPlan& plan, Cell which) {
   Area block;
   for (int axis = 0; axis < 2; ++axis) {
-    const float edges[] = {plan.low[axis] - kSeenBelow[axis], plan.low[axis] - kFarKerb,
-                           plan.low[axis] - kKerb,            plan.high[axis] + kKerb,
-                           plan.high[axis] + kFarKerb,        plan.high[axis] + kSeenAbove[axis]};
+    const float edges[] = {
+        plan.low[axis] - kSeenBelow[axis], plan.low[axis] - kFarKerb,  plan.low[axis] - kKerb,
+        plan.high[axis] + kKerb,           plan.high[axis] + kFarKerb, plan.high[axis] + kSeenAbove[axis]};
     block.low[axis] = edges[2 * which[axis] + 2];
     block.high[axis] = edges[2 * which[axis] + 3];
   }
@@ -71,7 +73,8 @@ constexpr Cell kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1
 template <class Place>
 void Along(Vec3 from, Vec3 to, float spacing, const Place& place) {
   const float count = std::max(std::round(Distance(from, to) / spacing), 1.0f);
-  for (int i = 0; i < static_cast<int>(count); ++i) place(Lerp(from, to, (static_cast<float>(i) + 0.5f) / count));
+  for (int i = 0; i < static_cast<int>(count); ++i)
+    place(Lerp(from, to, (static_cast<float>(i) + 0.5f) / count));
 }
 
 /// Fills the blocks around the building, the same way every time.
@@ -112,7 +115,8 @@ class Developer {
       b.glow = 0.15f;
       Lay(b, water, kLawnLevel, kSea);
     });
-    Along(water.At({0, 1}), water.At({1, 1}), 3, [&](Vec3 at) { Put(furnishing::Bollard, at + kForward * 0.3f, {kCharcoal}); });
+    Along(water.At({0, 1}), water.At({1, 1}), 3,
+          [&](Vec3 at) { Put(furnishing::Bollard, at + kForward * 0.3f, {kCharcoal}); });
     Along(water.At({0, 0.8f}), water.At({1, 0.8f}), 9, [&](Vec3 at) {
       const Color color = random.Pick(kCarColors);
       Put(furnishing::RowingBoat, at, {color}, random.Range(70, 110));
@@ -129,7 +133,8 @@ class Developer {
       const Vec3 at = lot.At(Vec2(i % 2, i / 2) * 0.5f + 0.25f + Vec2(chance) * 0.13f);
       const bool pine = plan.town == Town::TheHeights && chance.z > -0.3f;
       const Color blossom = plan.town == Town::TheCapital && chance.x > 0 ? kPink : kLeaf;
-      const furnishing::Recipe recipe = pine ? furnishing::Pine : (chance.z > -0.3f ? furnishing::Tree : furnishing::Shrub);
+      const furnishing::Recipe recipe =
+          pine ? furnishing::Pine : (chance.z > -0.3f ? furnishing::Tree : furnishing::Shrub);
       Put(recipe, at, {pine ? kForest : blossom}, chance.x * 180, 1 + chance.y * 0.25f);
     }
   }
@@ -139,8 +144,8 @@ class Developer {
                                            {kTerracotta, kStone, kSteel, kWine},
                                            {kSnow, kCream, kPink, kGlass},
                                            {kCream, kBone, kStone, kSilver}};
-    static constexpr furnishing::Recipe kKinds[] = {furnishing::Cottage, furnishing::Tenement, furnishing::Cottage,
-                                                    furnishing::Mansion};
+    static constexpr furnishing::Recipe kKinds[] = {furnishing::Cottage, furnishing::Tenement,
+                                                    furnishing::Cottage, furnishing::Mansion};
     const auto town = static_cast<size_t>(plan.town);
     const Color color = random.Pick(kFronts[town]);
     Put(kKinds[town], lot.At(Vec2(0.5f)), {color, lot.Size() - Vec2(1.2f, random.Range(2.2f, 3.6f))});
@@ -208,8 +213,12 @@ void BuildNeighbourhood(MeshBuilder& b, const StreetPlan& plan) {
       developer.ParkCars({low.x, 0, bay.z}, {high.x, 0, bay.z}, 90 + 180 * side);
       developer.ParkCars({bay.x, 0, low.y}, {bay.x, 0, high.y}, 180 * side);
       if (away == 0) continue;
-      Along({low.x, line.y, line.z}, {high.x, line.y, line.z}, 3, [&](Vec3 at) { b.Tile(at, {1.6f, 0.2f}, kSnow); });
-      Along({line.x, line.y, low.y}, {line.x, line.y, high.y}, 3, [&](Vec3 at) { b.Tile(at, {0.2f, 1.6f}, kSnow); });
+      Along({low.x, line.y, line.z}, {high.x, line.y, line.z}, 3, [&](Vec3 at) {
+        b.Tile(at, {1.6f, 0.2f}, kSnow);
+      });
+      Along({line.x, line.y, low.y}, {line.x, line.y, high.y}, 3, [&](Vec3 at) {
+        b.Tile(at, {0.2f, 1.6f}, kSnow);
+      });
     }
     // Road works mark where the player's part of the road ends.
     const float x = Lerp(plan.WalkLow().x - 0.3f, plan.WalkHigh().x + 0.3f, side);
@@ -229,7 +238,9 @@ void BuildWindows(MeshBuilder& b, const FloorPlan& plan) {
       };
       const bool due = (cell.x * along.x + cell.y * along.y) % 3 == 0 && plan.At(cell - out).IsFloor();
       if (!due || !outerWall(cell) || !outerWall(cell + along) || !outerWall(cell - along)) continue;
-      b.At({{cell.x, 0, cell.y}, {0, yaw, 0}}, [&] { furnishing::Window(b, {0, 0.78f, -0.5f}, {1.4f, 0.7f}, true); });
+      b.At({{cell.x, 0, cell.y}, {0, yaw, 0}}, [&] {
+        furnishing::Window(b, {0, 0.78f, -0.5f}, {1.4f, 0.7f}, true);
+      });
     }
   }
 }
@@ -244,13 +255,16 @@ const MeshPtr& SidewalkMesh() {
 
 const MeshPtr& CentreLineMesh() {
   static const MeshPtr mesh = MakeMesh([](MeshBuilder& b) {
-    for (const float aside : {-0.14f, 0.14f}) b.Tile({0.5f, kMarkingLevel, 2 - kCentreLine + aside}, {1, 0.12f}, kYellow);
+    for (const float aside : {-0.14f, 0.14f})
+      b.Tile({0.5f, kMarkingLevel, 2 - kCentreLine + aside}, {1, 0.12f}, kYellow);
   });
   return mesh;
 }
 
 const MeshPtr& PathBorderMesh() {
-  static const MeshPtr mesh = MakeMesh([](MeshBuilder& b) { Lay(b, {{0, 0}, {1, 1}}, kSidewalkLevel, kWhite); });
+  static const MeshPtr mesh = MakeMesh([](MeshBuilder& b) {
+    Lay(b, {{0, 0}, {1, 1}}, kSidewalkLevel, kWhite);
+  });
   return mesh;
 }
 

@@ -33,8 +33,8 @@ std::map<std::string_view, Entry>& Catalogue() {
   static auto catalogue = [] {
     using namespace furnishing;
     std::map<std::string_view, Entry> all;
-    for (const auto range : {RoomPieces(), OrnamentPieces(), OutdoorPieces(), HarbourPieces(), MidtownPieces(),
-                             HeightsPieces(), CapitalPieces()}) {
+    for (const auto range : {RoomPieces(), OrnamentPieces(), OutdoorPieces(), HarbourPieces(),
+                             MidtownPieces(), HeightsPieces(), CapitalPieces()}) {
       for (const Piece& piece : range) all[piece.name] = {&piece};
     }
     return all;
@@ -67,7 +67,8 @@ Object& AddFurniture(Object& parent, const MapFurniture& furniture) {
   const Piece& piece = *found->second.piece;
   const Look look{furniture.color.value_or(piece.look.color), furniture.size.value_or(piece.look.size)};
 
-  Object& object = AddScenery(parent, furniture.piece, MeshOf(found->second, look), furniture.at, furniture.yaw).object();
+  Object& object =
+      AddScenery(parent, furniture.piece, MeshOf(found->second, look), furniture.at, furniture.yaw).object();
   object.layer = layers::kFurniture;
   if (piece.solid == furnishing::Solid::Box) {
     object.Add<BoxCollider>(Vec3(look.size.x, kSolidHeight, look.size.y), kUp * (kSolidHeight / 2));
@@ -76,7 +77,8 @@ Object& AddFurniture(Object& parent, const MapFurniture& furniture) {
     object.Add<CapsuleCollider>(look.size.x / 2, kSolidHeight + look.size.x, kUp * (kSolidHeight / 2));
   }
   if (piece.lightRadius > 0) {
-    AddLampLight(object, {}, piece.lightRadius, piece.lightRadius > kIndoorLampReach ? 1 : kIndoorLampStrength);
+    AddLampLight(object, {}, piece.lightRadius,
+                 piece.lightRadius > kIndoorLampReach ? 1 : kIndoorLampStrength);
   }
   return object;
 }

@@ -16,7 +16,8 @@ GroundLight& AddLampLight(Object& parent, Vec3 centre, float radius = 4.5f, floa
 Camera& AddMainCamera(World& world);
 /// A view from the game's usual angle on a new root object, showing `unitsAcross` at `focus`.
 VirtualCamera& AddViewCamera(World& world, std::string name, Vec3 focus, float unitsAcross = 16);
-/// The main camera, and a view of the whole of a rectangle of (x, z) on a screen `aspect` times as wide as high.
+/// The main camera, and a view of the whole of a rectangle of (x, z) on a screen `aspect` times as wide as
+/// high.
 void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect);
 /// The main camera, and a view that follows `target` and can be shaken.
 VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross = 16);

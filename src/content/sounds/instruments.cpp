@@ -30,11 +30,13 @@ void UprightBass(Synth& synth, Note note) {
 
 void SynthBass(Synth& synth, Note note) {
   Pitched(synth, note, {.level = 0.6f, .decay = 0.6f});
-  Pitched(synth, note, {.wave = Saw, .level = 0.7f, .decay = 0.4f, .cutoff = 450, .cutoffFrom = 4, .resonance = 1.6f});
+  Pitched(synth, note,
+          {.wave = Saw, .level = 0.7f, .decay = 0.4f, .cutoff = 450, .cutoffFrom = 4, .resonance = 1.6f});
 }
 
 void Pizzicato(Synth& synth, Note note) {
-  Struck(synth, note, {.wave = Saw, .hertz = note.hertz, .decay = 0.11f, .cutoff = note.hertz * 2.5f, .cutoffFrom = 3});
+  Struck(synth, note,
+         {.wave = Saw, .hertz = note.hertz, .decay = 0.11f, .cutoff = note.hertz * 2.5f, .cutoffFrom = 3});
   Struck(synth, note, {.hertz = note.hertz, .level = 0.6f, .decay = 0.14f});
 }
 
@@ -44,7 +46,8 @@ void Keys(Synth& synth, Note note) {
 
 void Strings(Synth& synth, Note note) {
   for (const float detune : {0.997f, 1.003f}) {
-    Pitched(synth, note, {.wave = Saw, .level = 0.5f, .attack = 0.35f, .release = 0.4f, .cutoff = 1100}, detune);
+    Pitched(synth, note, {.wave = Saw, .level = 0.5f, .attack = 0.35f, .release = 0.4f, .cutoff = 1100},
+            detune);
   }
 }
 
@@ -65,15 +68,29 @@ void Bell(Synth& synth, Note note) {
 void Brass(Synth& synth, Note note) {
   for (const float detune : {0.996f, 1.004f}) {
     Pitched(synth, note,
-            {.wave = Saw, .level = 0.55f, .attack = 0.015f, .decay = 1.2f, .release = 0.06f, .bendFrom = 0.97f,
-             .bendSeconds = 0.03f, .vibrato = 0.003f, .cutoff = 2400, .cutoffFrom = 0.25f},
+            {.wave = Saw,
+             .level = 0.55f,
+             .attack = 0.015f,
+             .decay = 1.2f,
+             .release = 0.06f,
+             .bendFrom = 0.97f,
+             .bendSeconds = 0.03f,
+             .vibrato = 0.003f,
+             .cutoff = 2400,
+             .cutoffFrom = 0.25f},
             detune);
   }
 }
 
 void Reed(Synth& synth, Note note) {
   Pitched(synth, note,
-          {.wave = Square, .level = 0.7f, .attack = 0.012f, .decay = 0.8f, .release = 0.05f, .vibrato = 0.006f, .cutoff = 1900});
+          {.wave = Square,
+           .level = 0.7f,
+           .attack = 0.012f,
+           .decay = 0.8f,
+           .release = 0.05f,
+           .vibrato = 0.006f,
+           .cutoff = 1900});
 }
 
 void Kick(Synth& synth, Note note) {
@@ -81,8 +98,20 @@ void Kick(Synth& synth, Note note) {
 }
 
 void Snare(Synth& synth, Note note) {
-  Struck(synth, note, {.wave = Noise, .attack = 0.001f, .decay = 0.05f, .cutoff = 2600, .pass = Pass::Band, .resonance = 0.6f});
-  Struck(synth, note, {.wave = Triangle, .hertz = 185, .level = 0.6f, .decay = 0.04f, .bendFrom = 1.5f, .bendSeconds = 0.01f});
+  Struck(synth, note,
+         {.wave = Noise,
+          .attack = 0.001f,
+          .decay = 0.05f,
+          .cutoff = 2600,
+          .pass = Pass::Band,
+          .resonance = 0.6f});
+  Struck(synth, note,
+         {.wave = Triangle,
+          .hertz = 185,
+          .level = 0.6f,
+          .decay = 0.04f,
+          .bendFrom = 1.5f,
+          .bendSeconds = 0.01f});
 }
 
 void Brush(Synth& synth, Note note) {
@@ -90,15 +119,28 @@ void Brush(Synth& synth, Note note) {
 }
 
 void HiHat(Synth& synth, Note note) {
-  Struck(synth, note, {.wave = Noise, .attack = 0.001f, .decay = 0.02f, .cutoff = 8500, .pass = Pass::Band, .resonance = 1.5f});
+  Struck(synth, note,
+         {.wave = Noise,
+          .attack = 0.001f,
+          .decay = 0.02f,
+          .cutoff = 8500,
+          .pass = Pass::Band,
+          .resonance = 1.5f});
 }
 
 void Cymbal(Synth& synth, Note note) {
-  Struck(synth, note, {.wave = Noise, .attack = 0.001f, .decay = note.seconds / 2, .cutoff = 7000, .pass = Pass::Band, .resonance = 2});
+  Struck(synth, note,
+         {.wave = Noise,
+          .attack = 0.001f,
+          .decay = note.seconds / 2,
+          .cutoff = 7000,
+          .pass = Pass::Band,
+          .resonance = 2});
 }
 
 void WoodBlock(Synth& synth, Note note) {
-  Struck(synth, note, {.hertz = 880, .attack = 0.001f, .decay = 0.018f, .chimeRatio = 1.47f, .chimeDepth = 1.2f});
+  Struck(synth, note,
+         {.hertz = 880, .attack = 0.001f, .decay = 0.018f, .chimeRatio = 1.47f, .chimeDepth = 1.2f});
 }
 
 }  // namespace lf::instruments

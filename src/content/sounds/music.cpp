@@ -58,31 +58,35 @@ Score HeistScore() {
       "A1 - . A1 . . A2 . . A1 . . G2 . A2 . | A1 - . A1 . . A2 . . A1 B1 . C2 . C#2 . |"
       "D2 - . D2 . . D3 . . D2 . . A2 . D2 . | E2 - . E2 . . E2 . E3 . D3 . B2 . G#2 .";
   constexpr std::string_view kChorusBass =
-      "D2 D3 D2 D3 D2 D3 A2 F2 | G2 G3 G2 G3 G2 D3 B2 G2 | C2 C3 C2 C3 C2 C3 G2 E2 | F2 F3 F2 F3 F2 C3 A2 E2 |"
-      "D2 D3 D2 D3 D2 D3 C3 B2 | A1 A2 A1 A2 A1 A2 E2 C2 | B1 B2 B1 B2 D#2 D#3 F#2 F2 | E2 E3 E2 E3 E2 D2 C2 B1";
+      "D2 D3 D2 D3 D2 D3 A2 F2 | G2 G3 G2 G3 G2 D3 B2 G2 | C2 C3 C2 C3 C2 C3 G2 E2 | F2 F3 F2 F3 F2 C3 A2 E2 "
+      "|"
+      "D2 D3 D2 D3 D2 D3 C3 B2 | A1 A2 A1 A2 A1 A2 E2 C2 | B1 B2 B1 B2 D#2 D#3 F#2 F2 | E2 E3 E2 E3 E2 D2 C2 "
+      "B1";
   constexpr std::string_view kStabs =
       ". G3+C4+E4 . . . G3+C4+E4 . . | . G3+C4+E4 . . G3+B3+D4 . . . | . A3+C4+F4 . . . A3+C4+F4 . . |"
       ". G#3+D4+E4 . . G#3+D4+G4 - . . | . G3+C4+E4 . . . G3+C4+E4 . . | . G3+C4+E4 . . G3+B3+D4 . . . |"
       ". A3+C4+F4 . . . A3+C4+F4 . . | G#3+D4+E4 . . G#3+D4+E4 - - . .";
   constexpr std::string_view kPads =
       "A3+D4+F4 | B3+D4+G4 | C4+E4+G4 | A3+C4+F4 | A3+D4+F4 | A3+C4+E4 | A3+D#4+F#4 | G#3+D4+E4";
-  return {.name = "Heist",
-          .beatsPerMinute = 124,
-          .barCount = 24,
-          .front = {{Reed, 0.22f, kVerse, 1, 8},
-                    {Brass, 0.32f, kVerse, 9, 16},
-                    {Marimba, 0.12f, kVerse, 9, 16},
-                    {Brass, 0.3f, kChorus, 17},
-                    {Keys, 0.11f, kStabs, 1, 16},
-                    {Strings, 0.11f, kPads, 17}},
-          .rhythm = {{SynthBass, 0.42f, kVerseBass, 1, 16},
-                     {SynthBass, 0.38f, kChorusBass, 17},
-                     {Kick, 0.65f, "X . . x . . X . . . X . . . . .", 1, 16},
-                     {Kick, 0.65f, "X X X X", 17},
-                     {Snare, 0.5f, ". X . X | . . . . X . . x . . . . X . . . | . X . X | . . . . X . . . . x . x X . X x"},
-                     {HiHat, 0.3f, "X x X x X x X x", 1, 8},
-                     {HiHat, 0.28f, "x x X x x x X x x x X x x x X x", 9},
-                     {Cymbal, 0.3f, "X . | . | . | . | . | . | . | ."}}};
+  return {
+      .name = "Heist",
+      .beatsPerMinute = 124,
+      .barCount = 24,
+      .front = {{Reed, 0.22f, kVerse, 1, 8},
+                {Brass, 0.32f, kVerse, 9, 16},
+                {Marimba, 0.12f, kVerse, 9, 16},
+                {Brass, 0.3f, kChorus, 17},
+                {Keys, 0.11f, kStabs, 1, 16},
+                {Strings, 0.11f, kPads, 17}},
+      .rhythm = {{SynthBass, 0.42f, kVerseBass, 1, 16},
+                 {SynthBass, 0.38f, kChorusBass, 17},
+                 {Kick, 0.65f, "X . . x . . X . . . X . . . . .", 1, 16},
+                 {Kick, 0.65f, "X X X X", 17},
+                 {Snare, 0.5f,
+                  ". X . X | . . . . X . . x . . . . X . . . | . X . X | . . . . X . . . . x . x X . X x"},
+                 {HiHat, 0.3f, "X x X x X x X x", 1, 8},
+                 {HiHat, 0.28f, "x x X x x x X x x x X x x x X x", 9},
+                 {Cymbal, 0.3f, "X . | . | . | . | . | . | . | ."}}};
 }
 
 /// A tiptoe in C minor, with a clock ticking under it.
@@ -98,8 +102,10 @@ Score BonusScore() {
   constexpr std::string_view kPads =
       "Ab3+C4+F4 | Bb3+D4+F4 | G3+Bb3+Eb4 | Ab3+C4+Eb4 | Ab3+D4+F4 | G3+C4+Eb4 | A3+C4+F#4 | G3+B3+F4";
   constexpr std::string_view kSteps =
-      "C2 . G2 . | C3 . G2 F#2 | F2 . C3 Ab2 | G2 . D2 G2 | C2 . G2 . | Ab2 . Eb2 . | D2 . G2 . | C3 G2 C2 E2 |"
-      "F2 . C3 F2 | Bb2 . F2 D2 | Eb2 . Bb2 G2 | Ab2 . Eb2 . | D2 . Ab2 F2 | C2 . G2 Eb2 | D2 . A2 F#2 | G2 F2 Eb2 D2";
+      "C2 . G2 . | C3 . G2 F#2 | F2 . C3 Ab2 | G2 . D2 G2 | C2 . G2 . | Ab2 . Eb2 . | D2 . G2 . | C3 G2 C2 "
+      "E2 |"
+      "F2 . C3 F2 | Bb2 . F2 D2 | Eb2 . Bb2 G2 | Ab2 . Eb2 . | D2 . Ab2 F2 | C2 . G2 Eb2 | D2 . A2 F#2 | G2 "
+      "F2 Eb2 D2";
   return {.name = "Bonus",
           .beatsPerMinute = 116,
           .swing = 0.06f,

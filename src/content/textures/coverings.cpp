@@ -14,30 +14,50 @@ constexpr float kUnit = kSide * kCoveringTiling;
 /// Paints one covering, in units, so that it repeats without a seam.
 class Weaver {
  public:
-  Weaver(Bitmap& bitmap, const Covering& covering) : bitmap(bitmap), base(covering.base), accent(covering.accent) {}
+  Weaver(Bitmap& bitmap, const Covering& covering)
+      : bitmap(bitmap), base(covering.base), accent(covering.accent) {}
 
   void Paint(Pattern pattern) {
     bitmap = Bitmap(bitmap.Width(), bitmap.Height(), base);
     switch (pattern) {
-      case Pattern::Plain: return;
-      case Pattern::Planks: return Courses({2, 0.5f}, 0.025f, 0.07f);
-      case Pattern::Parquet: return Parquet();
-      case Pattern::Checker: return Checker();
-      case Pattern::Tiles: return Tiles();
-      case Pattern::Diamonds: return Diamonds();
-      case Pattern::Marble: return Marble();
-      case Pattern::Terrazzo: return Terrazzo();
-      case Pattern::Flagstones: return Courses({4.0f / 3, 1}, 0.05f, 0.06f);
-      case Pattern::Carpet: return Carpet();
-      case Pattern::Stars: return Stars();
-      case Pattern::Rings: return Rings();
-      case Pattern::Plate: return Plate();
-      case Pattern::Bricks: return Courses({0.5f, 0.25f}, 0.035f, 0.1f);
-      case Pattern::Blocks: return Courses({1, 0.5f}, 0.04f, 0.05f);
-      case Pattern::Boards: return Courses({4, 0.25f}, 0.045f, 0.03f);
-      case Pattern::Stripes: return Grid({0.5f, 4}, [&](Vec2 at) { Rect(at, {0.25f, 4}, accent); });
-      case Pattern::Panels: return Panels();
-      case Pattern::Damask: return Grid({0.5f, 0.5f}, [&](Vec2 at) { Flower(at + 0.25f, 0.15f, accent); });
+      case Pattern::Plain:
+        return;
+      case Pattern::Planks:
+        return Courses({2, 0.5f}, 0.025f, 0.07f);
+      case Pattern::Parquet:
+        return Parquet();
+      case Pattern::Checker:
+        return Checker();
+      case Pattern::Tiles:
+        return Tiles();
+      case Pattern::Diamonds:
+        return Diamonds();
+      case Pattern::Marble:
+        return Marble();
+      case Pattern::Terrazzo:
+        return Terrazzo();
+      case Pattern::Flagstones:
+        return Courses({4.0f / 3, 1}, 0.05f, 0.06f);
+      case Pattern::Carpet:
+        return Carpet();
+      case Pattern::Stars:
+        return Stars();
+      case Pattern::Rings:
+        return Rings();
+      case Pattern::Plate:
+        return Plate();
+      case Pattern::Bricks:
+        return Courses({0.5f, 0.25f}, 0.035f, 0.1f);
+      case Pattern::Blocks:
+        return Courses({1, 0.5f}, 0.04f, 0.05f);
+      case Pattern::Boards:
+        return Courses({4, 0.25f}, 0.045f, 0.03f);
+      case Pattern::Stripes:
+        return Grid({0.5f, 4}, [&](Vec2 at) { Rect(at, {0.25f, 4}, accent); });
+      case Pattern::Panels:
+        return Panels();
+      case Pattern::Damask:
+        return Grid({0.5f, 0.5f}, [&](Vec2 at) { Flower(at + 0.25f, 0.15f, accent); });
     }
   }
 
@@ -135,7 +155,8 @@ class Weaver {
   void Terrazzo() {
     Grid({0.4f, 0.4f}, [&](Vec2 at) {
       const Vec3 chance = random.InsideUnitSphere();
-      Disc(at + Vec2(chance) * 0.22f, 0.06f + chance.z * 0.04f, random.Int(0, 2) ? accent : base.Shaded(0.85f));
+      Disc(at + Vec2(chance) * 0.22f, 0.06f + chance.z * 0.04f,
+           random.Int(0, 2) ? accent : base.Shaded(0.85f));
     });
   }
 

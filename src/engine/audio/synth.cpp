@@ -80,9 +80,11 @@ void Synth::Add(double startSeconds, const Tone& tone) {
       const float bend = std::exp(-time / tone.bendSeconds);
       const float wobble = 1 + tone.vibrato * std::sin(kTurn * tone.vibratoHertz * time);
       step = tone.hertz * Lerp(1.0f, tone.bendFrom, bend) * wobble * kSampleSeconds;
-      if (tone.cutoff > 0) filter.Tune(tone.pass, tone.cutoff * Lerp(1.0f, tone.cutoffFrom, bend), tone.resonance);
+      if (tone.cutoff > 0)
+        filter.Tune(tone.pass, tone.cutoff * Lerp(1.0f, tone.cutoffFrom, bend), tone.resonance);
     }
-    const float shake = tone.chimeRatio > 0 ? tone.chimeDepth * fade * std::sin(kTurn * chimePhase) / kTurn : 0;
+    const float shake =
+        tone.chimeRatio > 0 ? tone.chimeDepth * fade * std::sin(kTurn * chimePhase) / kTurn : 0;
     const float wave = filter.Filter(Oscillate(tone.wave, Fraction(phase + shake), step, noise));
     const float gate = Clamp01(time / tone.attack) * Clamp01(1 - (time - tone.seconds) / tone.release);
     samples[(start + i) % samples.size()] += wave * gate * fade * tone.level;

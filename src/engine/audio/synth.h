@@ -21,16 +21,16 @@ struct Tone {
   float decay = kInfinity;  ///< In this time it falls to about a third.
   float release = 0.03f;
 
-  float bendFrom = 1;  ///< The pitch starts at this multiple of `hertz`,
+  float bendFrom = 1;         ///< The pitch starts at this multiple of `hertz`,
   float bendSeconds = 0.05f;  ///< and in this time comes about two thirds of the way home.
-  float vibrato = 0;  ///< As a share of the pitch.
+  float vibrato = 0;          ///< As a share of the pitch.
   float vibratoHertz = 6;
 
   /// A sine at this multiple of the pitch shakes the phase, less and less as the note fades: bells and keys.
   float chimeRatio = 0;
   float chimeDepth = 1;
 
-  float cutoff = 0;  ///< In hertz; 0 for no filter.
+  float cutoff = 0;      ///< In hertz; 0 for no filter.
   float cutoffFrom = 1;  ///< The cutoff bends from this multiple, as fast as the pitch does.
   Biquad::Pass pass = Biquad::Pass::Low;
   float resonance = Biquad::kFlat;

@@ -14,17 +14,55 @@ TEST(MeshBuilder, SolidsAreWholeAndFaceOutward) {
     Mesh::Recipe recipe;
     float volume;
   } cases[] = {
-      {"box", [](auto& b) { b.Box({3, 2, 1}, {1, 2, 3}, kWhite); }, 6},
-      {"bevelled box", [](auto& b) { b.Box({3, 2, 1}, {2, 2, 2}, kWhite, 0.3f); }, 7.064f},
-      {"block", [](auto& b) { b.Block({3, 0, 1}, {2, 1, 2}, kWhite, 0.1f); }, 3.96f},
-      {"cone", [](auto& b) { b.Cone({1, 1, 1}, 1, 0, 3, kWhite, 48); }, kPi},
-      {"rod", [](auto& b) { b.Rod({1, 1, 1}, {1, 1, 3}, 1, kWhite, 48); }, 2 * kPi},
-      {"capsule", [](auto& b) { b.Capsule({1, 1, 1}, {2, 1, 1}, 1, kWhite, 48); }, kPi * 7 / 3},
-      {"dome", [](auto& b) { b.Dome({1, 0, 1}, {1, 2, 3}, kWhite, 48); }, 4 * kPi},
-      {"torus", [](auto& b) { b.Torus({1, 1, 1}, 2, 1, kWhite, 48, 48); }, 4 * kPi * kPi},
+      {"box",
+       [](auto& b) {
+         b.Box({3, 2, 1}, {1, 2, 3}, kWhite);
+       },
+       6},
+      {"bevelled box",
+       [](auto& b) {
+         b.Box({3, 2, 1}, {2, 2, 2}, kWhite, 0.3f);
+       },
+       7.064f},
+      {"block",
+       [](auto& b) {
+         b.Block({3, 0, 1}, {2, 1, 2}, kWhite, 0.1f);
+       },
+       3.96f},
+      {"cone",
+       [](auto& b) {
+         b.Cone({1, 1, 1}, 1, 0, 3, kWhite, 48);
+       },
+       kPi},
+      {"rod",
+       [](auto& b) {
+         b.Rod({1, 1, 1}, {1, 1, 3}, 1, kWhite, 48);
+       },
+       2 * kPi},
+      {"capsule",
+       [](auto& b) {
+         b.Capsule({1, 1, 1}, {2, 1, 1}, 1, kWhite, 48);
+       },
+       kPi * 7 / 3},
+      {"dome",
+       [](auto& b) {
+         b.Dome({1, 0, 1}, {1, 2, 3}, kWhite, 48);
+       },
+       4 * kPi},
+      {"torus",
+       [](auto& b) {
+         b.Torus({1, 1, 1}, 2, 1, kWhite, 48, 48);
+       },
+       4 * kPi * kPi},
       {"concave prism", [&](auto& b) { b.Prism(ell, 1, 3, kWhite); }, 6},
-      {"extruded", [&](auto& b) { b.Extrude({ell.rbegin(), ell.rend()}, 1, 2, kWhite); }, 3},
-      {"mirrored", [](auto& b) { b.Mirrored([&] { b.Sphere({2, 1, 0}, 1, kWhite, 48); }); }, kPi * 8 / 3},
+      {"extruded",
+       [&](auto& b) {
+         b.Extrude({ell.rbegin(), ell.rend()}, 1, 2, kWhite);
+       },
+       3},
+      {"mirrored", [](auto& b) { b.Mirrored([&] {
+                                   b.Sphere({2, 1, 0}, 1, kWhite, 48);
+                                 }); }, kPi * 8 / 3},
   };
   for (const auto& [name, recipe, expected] : cases) {
     for (const bool smooth : {false, true}) {

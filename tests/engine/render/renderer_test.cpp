@@ -138,7 +138,9 @@ TEST_F(RendererTest, DrawsLinesParticlesArcsAndPhotos) {
     AddViewCamera(studio, "View", {0, 1, 0}, 0.5f).object().Add<Lighting>();
     studio.Create("Subject").Add<MeshRenderer>(MakeMesh([](MeshBuilder& b) { b.Tile({}, {9, 9}, kGreen); }));
   });
-  MeshRenderer& dial = AddModel(root, "Dial", MakeMesh([](MeshBuilder& b) { b.Disc({0, 0.1f, 0}, 3, kWhite); }));
+  MeshRenderer& dial = AddModel(root, "Dial", MakeMesh([](MeshBuilder& b) {
+                                  b.Disc({0, 0.1f, 0}, 3, kWhite);
+                                }));
   dial.SetMaterial(MakeMaterial(kWhite, Shading::Unlit, Blend::Alpha, photo));
   dial.OwnMaterial()->SetFloat("_Arc1", 90);
   Draw();

@@ -141,7 +141,9 @@ void Globe(MeshBuilder& b, const Look& look) {
     b.At({{0, 0.92f, 0}, {0, 0, 20}}, [&] {
       b.Sphere({}, 0.44f, look.color, 12);
       b.Around(5, [&](int i) {
-        b.At({.euler = {i % 2 ? -45 : -5, 0, 0}}, [&] { b.Ellipsoid({0, 0, 0.35f}, {0.2f, 0.17f + 0.02f * static_cast<float>(i), 0.11f}, kLime, 6); });
+        b.At({.euler = {i % 2 ? -45 : -5, 0, 0}}, [&] {
+          b.Ellipsoid({0, 0, 0.35f}, {0.2f, 0.17f + 0.02f * static_cast<float>(i), 0.11f}, kLime, 6);
+        });
       });
       b.At({.euler = {90, 0, 0}}, [&] { b.Torus({}, 0.51f, 0.03f, kBrass, 14, 4); });
     });
@@ -158,7 +160,8 @@ void Armour(MeshBuilder& b, const Look& look) {
   b.Lathe({0, 1.42f, 0}, {{0.22f, 0}, {0.24f, 0.28f}, {0, 0.46f}}, kSilver, 8);
   b.Block({0, 1.58f, -0.2f}, {0.28f, 0.07f, 0.08f}, kInk);
   b.Ellipsoid({0, 1.95f, 0.08f}, {0.08f, 0.16f, 0.24f}, look.color, 5);
-  b.Extrude({{-0.52f, 1.15f}, {0, 1.15f}, {0, 0.75f}, {-0.26f, 0.48f}, {-0.52f, 0.75f}}, -0.42f, -0.35f, look.color);
+  b.Extrude({{-0.52f, 1.15f}, {0, 1.15f}, {0, 0.75f}, {-0.26f, 0.48f}, {-0.52f, 0.75f}}, -0.42f, -0.35f,
+            look.color);
   b.Rod({0.48f, 0.1f, -0.2f}, {0.48f, 2.05f, -0.2f}, 0.035f, kWalnut, 4);
   b.Lathe({0.48f, 2, -0.2f}, {{0, 0}, {0.1f, 0.1f}, {0, 0.4f}}, kSilver, 4);
 }
@@ -174,7 +177,8 @@ void Flag(MeshBuilder& b, const Look& look) {
 void Fountain(MeshBuilder& b, const Look& look) {
   b.At({.scale = Vec3(look.size.x / 4)}, [&] {
     b.Lathe({}, {{2, 0}, {2, 0.42f}, {1.92f, 0.5f}, {1.7f, 0.5f}, {1.66f, 0.3f}}, look.color, 16);
-    b.Lathe({}, {{0.45f, 0.3f}, {0.22f, 0.8f}, {0.95f, 1.15f}, {0.95f, 1.25f}, {0.8f, 1.25f}}, look.color, 12);
+    b.Lathe({}, {{0.45f, 0.3f}, {0.22f, 0.8f}, {0.95f, 1.15f}, {0.95f, 1.25f}, {0.8f, 1.25f}}, look.color,
+            12);
     b.Lathe({}, {{0.16f, 1.2f}, {0.12f, 1.6f}, {0.45f, 1.8f}, {0, 1.8f}}, look.color, 8);
     b.glow = 0.5f;
     b.Disc({0, 0.34f, 0}, 1.7f, kWater);
@@ -201,7 +205,8 @@ void Sconce(MeshBuilder& b, const Look& look) {
 
 void Banner(MeshBuilder& b, const Look& look) {
   b.Rod({-0.6f, 1.75f, -0.2f}, {0.6f, 1.75f, -0.2f}, 0.05f, kGold, 5);
-  b.Extrude({{-0.48f, 1.75f}, {0.48f, 1.75f}, {0.48f, 0.5f}, {0, 0.2f}, {-0.48f, 0.5f}}, -0.2f, -0.15f, look.color);
+  b.Extrude({{-0.48f, 1.75f}, {0.48f, 1.75f}, {0.48f, 0.5f}, {0, 0.2f}, {-0.48f, 0.5f}}, -0.2f, -0.15f,
+            look.color);
   b.Quad({0, 0.75f, -0.21f}, {-0.24f, 1.1f, -0.21f}, {0, 1.45f, -0.21f}, {0.24f, 1.1f, -0.21f}, kGold);
 }
 

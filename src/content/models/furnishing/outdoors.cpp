@@ -17,7 +17,8 @@ void Storeys(MeshBuilder& b, const Look& look, int storeys) {
       for (int storey = 0; storey < storeys; ++storey) {
         Across(wall.x - 0.6f, 2.1f, [&](float x, int i) {
           const Vec3 centre(x, kStorey * static_cast<float>(storey) + 1.15f, -wall.y / 2);
-          if (yaw == 0 && storey == 0 && i == 1) return b.Panel(centre - Vec3(0, 0.35f, 0.12f), {1, 1.6f}, Assorted(salt));
+          if (yaw == 0 && storey == 0 && i == 1)
+            return b.Panel(centre - Vec3(0, 0.35f, 0.12f), {1, 1.6f}, Assorted(salt));
           Window(b, centre, {1.05f, 1}, (i * 2 + storey * 3 + salt) % 5 < 3);
         });
       }
@@ -25,10 +26,13 @@ void Storeys(MeshBuilder& b, const Look& look, int storeys) {
   }
 }
 
-void Hedge(MeshBuilder& b, const Look& look) { b.Block({}, {look.size.x, 0.95f, look.size.y}, look.color, 0.2f); }
+void Hedge(MeshBuilder& b, const Look& look) {
+  b.Block({}, {look.size.x, 0.95f, look.size.y}, look.color, 0.2f);
+}
 
 void Hydrant(MeshBuilder& b, const Look& look) {
-  b.Lathe({}, {{0.26f, 0}, {0.18f, 0.1f}, {0.18f, 0.6f}, {0.24f, 0.62f}, {0.14f, 0.8f}, {0, 0.85f}}, look.color, 8);
+  b.Lathe({}, {{0.26f, 0}, {0.18f, 0.1f}, {0.18f, 0.6f}, {0.24f, 0.62f}, {0.14f, 0.8f}, {0, 0.85f}},
+          look.color, 8);
   b.Rod({-0.32f, 0.45f, 0}, {0.32f, 0.45f, 0}, 0.09f, kSilver);
 }
 
@@ -59,13 +63,17 @@ void Window(MeshBuilder& b, Vec3 centre, Vec2 size, bool lit) {
   b.Panel(centre - kForward * 0.02f, size + 0.18f, kSnow);
   b.At({centre - kForward * 0.04f}, [&] {
     b.glow = lit ? 1 : 0;
-    b.Mirrored([&] { b.Panel(kRight * (size.x / 4 + 0.015f), {size.x / 2 - 0.05f, size.y}, lit ? Rgb(0xFFD77A) : kNavy); });
+    b.Mirrored([&] {
+      b.Panel(kRight * (size.x / 4 + 0.015f), {size.x / 2 - 0.05f, size.y}, lit ? Rgb(0xFFD77A) : kNavy);
+    });
   });
 }
 
 void StreetLamp(MeshBuilder& b, const Look& look) {
   b.Lathe({}, {{0.24f, 0}, {0.09f, 0.6f}, {0.07f, 2.9f}}, look.color, 6);
-  b.Glowing([&] { b.Lathe({0, 2.85f, 0}, {{0.16f, 0}, {0.4f, 0.3f}, {0.36f, 0.62f}, {0.15f, 0.75f}}, kLamplight, 6); });
+  b.Glowing([&] {
+    b.Lathe({0, 2.85f, 0}, {{0.16f, 0}, {0.4f, 0.3f}, {0.36f, 0.62f}, {0.15f, 0.75f}}, kLamplight, 6);
+  });
   b.Lathe({0, 3.55f, 0}, {{0.25f, 0}, {0, 0.25f}}, look.color, 6);
 }
 
@@ -78,7 +86,8 @@ void Tree(MeshBuilder& b, const Look& look) {
 void Pine(MeshBuilder& b, const Look& look) {
   b.Lathe({}, {{0.26f, 0}, {0.2f, 0.8f}}, kWalnut, 5);
   for (const float tier : {0.0f, 1.0f, 2.0f}) {
-    b.Lathe({0, 0.6f + tier * 0.9f, 0}, {{1.35f - tier * 0.32f, 0}, {0, 1.6f}}, look.color.Shaded(1 + tier * 0.14f), 7);
+    b.Lathe({0, 0.6f + tier * 0.9f, 0}, {{1.35f - tier * 0.32f, 0}, {0, 1.6f}},
+            look.color.Shaded(1 + tier * 0.14f), 7);
   }
 }
 
@@ -99,7 +108,9 @@ void Car(MeshBuilder& b, const Look& look) {
 }
 
 void Roadblock(MeshBuilder& b, const Look& look) {
-  Across(look.size.x, 0.6f, [&](float x, int i) { b.Block({x, 0.6f, 0}, {0.6f, 0.35f, 0.24f}, i % 2 ? kSnow : look.color); });
+  Across(look.size.x, 0.6f, [&](float x, int i) {
+    b.Block({x, 0.6f, 0}, {0.6f, 0.35f, 0.24f}, i % 2 ? kSnow : look.color);
+  });
   b.Mirrored([&] {
     const float x = look.size.x / 2 - 0.3f;
     b.Taper({x, 0, 0}, {0.16f, 0.8f}, {0.16f, 0.14f}, 0.9f, kSteel);
@@ -112,7 +123,8 @@ void Bollard(MeshBuilder& b, const Look& look) {
 }
 
 void RowingBoat(MeshBuilder& b, const Look& look) {
-  const std::vector<Vec2> hull{{0, -2}, {-0.65f, -1.1f}, {-0.85f, 0.3f}, {-0.62f, 1.9f}, {0.62f, 1.9f}, {0.85f, 0.3f}, {0.65f, -1.1f}};
+  const std::vector<Vec2> hull{{0, -2},       {-0.65f, -1.1f}, {-0.85f, 0.3f}, {-0.62f, 1.9f},
+                               {0.62f, 1.9f}, {0.85f, 0.3f},   {0.65f, -1.1f}};
   b.Prism(hull, 0, 0.5f, look.color);
   b.At({.scale = {0.8f, 1, 0.88f}}, [&] { b.Prism(hull, 0.4f, 0.52f, kWalnut); });
   for (const float z : {-0.6f, 0.3f, 1.2f}) b.Block({0, 0.5f, z}, {1.25f, 0.08f, 0.34f}, kPine);
@@ -136,7 +148,8 @@ void Tenement(MeshBuilder& b, const Look& look) {
   b.Tile({0, top + 0.32f, 0}, size - 0.5f, kSlate);
   b.Block({size.x / 4, top, -0.5f}, {1.6f, 1, 1.2f}, kSteel, 0.1f);
   b.Lathe({-size.x / 4, top, 0.6f}, {{0.9f, 0}, {0.9f, 1.6f}, {1, 1.6f}, {0, 2.3f}}, kOak, 8);
-  b.Taper({0, kStorey - 0.15f, -size.y / 2}, {size.x - 1, 1.6f}, {size.x - 1, 0.05f}, 0.5f, Assorted(static_cast<int>(size.y * 11)));
+  b.Taper({0, kStorey - 0.15f, -size.y / 2}, {size.x - 1, 1.6f}, {size.x - 1, 0.05f}, 0.5f,
+          Assorted(static_cast<int>(size.y * 11)));
 }
 
 void Mansion(MeshBuilder& b, const Look& look) {

@@ -7,13 +7,15 @@ namespace lf::furnishing {
 
 void Across(float width, float step, const std::function<void(float, int)>& place) {
   const float count = std::max(std::round(width / step), 1.0f);
-  for (int i = 0; i < static_cast<int>(count); ++i) place(((static_cast<float>(i) + 0.5f) / count - 0.5f) * width, i);
+  for (int i = 0; i < static_cast<int>(count); ++i)
+    place(((static_cast<float>(i) + 0.5f) / count - 0.5f) * width, i);
 }
 
 void Legs(MeshBuilder& b, Vec2 size, float height, Color color, float thickness) {
   const Vec2 corner = (size - thickness) * 0.5f;
   b.Mirrored([&] {
-    for (const float z : {-corner.y, corner.y}) b.Block({corner.x, 0, z}, {thickness, height, thickness}, color);
+    for (const float z : {-corner.y, corner.y})
+      b.Block({corner.x, 0, z}, {thickness, height, thickness}, color);
   });
 }
 

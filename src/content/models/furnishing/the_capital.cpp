@@ -14,8 +14,9 @@ void SandBed(MeshBuilder& b, Vec2 size) {
 void Dinosaur(MeshBuilder& b, const Look& look) {
   const Color bone = look.color;
   SandBed(b, {9, 3.4f});
-  const Vec3 spine[] = {{-2.7f, 3.5f, 0}, {-2.1f, 3, 0},      {-1.4f, 2.85f, 0}, {-0.7f, 2.85f, 0}, {0, 2.75f, 0},
-                        {0.7f, 2.55f, 0}, {1.6f, 2.2f, 0.1f}, {2.5f, 1.8f, 0.1f}, {3.4f, 1.5f, -0.2f}, {4.2f, 1.5f, -0.7f}};
+  const Vec3 spine[] = {{-2.7f, 3.5f, 0},    {-2.1f, 3, 0},      {-1.4f, 2.85f, 0},  {-0.7f, 2.85f, 0},
+                        {0, 2.75f, 0},       {0.7f, 2.55f, 0},   {1.6f, 2.2f, 0.1f}, {2.5f, 1.8f, 0.1f},
+                        {3.4f, 1.5f, -0.2f}, {4.2f, 1.5f, -0.7f}};
   for (size_t i = 0; i + 1 < std::size(spine); ++i) {
     const float girth = 0.22f - 0.018f * static_cast<float>(i);
     b.Rod(spine[i], spine[i + 1], girth, bone, 5, girth * 0.7f);
@@ -32,14 +33,17 @@ void Dinosaur(MeshBuilder& b, const Look& look) {
     const Vec3 heel(0.9f + side * 0.4f, 0.5f, side * 0.8f);
     b.Rod({0.7f, 2.5f, side * 0.3f}, knee, 0.3f, bone, 5, 0.17f);
     b.Rod(knee, heel, 0.19f, bone, 5, 0.12f);
-    for (const float toe : {-0.3f, 0.0f, 0.3f}) b.Rod(heel, heel + Vec3(-0.8f, -0.15f, toe), 0.12f, bone, 4, 0.03f);
+    for (const float toe : {-0.3f, 0.0f, 0.3f})
+      b.Rod(heel, heel + Vec3(-0.8f, -0.15f, toe), 0.12f, bone, 4, 0.03f);
     b.Rod({-1.9f, 2.6f, side * 0.3f}, {-2.4f, 2, side * 0.55f}, 0.08f, bone, 4);
   }
   b.At({{-2.7f, 3.6f, 0}, {0, -18, -6}}, [&] {
     b.Box({-0.35f, 0.1f, 0}, {1, 0.9f, 0.9f}, bone, 0.2f);
     b.Box({-1.15f, 0, 0}, {1.1f, 0.55f, 0.68f}, bone, 0.15f);
     Wheel(b, {-0.45f, 0.22f, 0}, 0.18f, 0.93f, kMahogany, 6);
-    Across(1, 0.25f, [&](float x, int) { b.Rod({x - 1.15f, -0.2f, -0.26f}, {x - 1.15f, -0.55f, -0.26f}, 0.08f, kSnow, 4, 0); });
+    Across(1, 0.25f, [&](float x, int) {
+      b.Rod({x - 1.15f, -0.2f, -0.26f}, {x - 1.15f, -0.55f, -0.26f}, 0.08f, kSnow, 4, 0);
+    });
     b.At({{-0.1f, -0.4f, 0}, {0, 0, 24}}, [&] { b.Box({-0.7f, 0, 0}, {1.45f, 0.22f, 0.62f}, bone, 0.07f); });
   });
 }
@@ -51,7 +55,8 @@ void DigPit(MeshBuilder& b, const Look& look) {
   b.Dome({-half - 0.2f, 0.3f, 0}, {0.42f, 0.28f, 0.3f}, look.color, 6);
   Across(half * 1.3f, 0.32f, [&](float x, int) {
     const float reach = 0.6f - std::abs(x) * 0.35f;
-    for (const float side : {-1.0f, 1.0f}) b.Rod({x, 0.38f, 0.05f}, {x + 0.2f, 0.33f, side * reach}, 0.06f, look.color, 4);
+    for (const float side : {-1.0f, 1.0f})
+      b.Rod({x, 0.38f, 0.05f}, {x + 0.2f, 0.33f, side * reach}, 0.06f, look.color, 4);
   });
 }
 
@@ -61,7 +66,8 @@ void Ammonite(MeshBuilder& b, const Look& look) {
     for (int i = 0; i < 13; ++i) {
       const float growth = std::pow(0.88f, static_cast<float>(i));
       const float angle = 0.75f * static_cast<float>(i) - 1;
-      b.Sphere(Vec3(std::cos(angle), std::sin(angle), 0) * 0.66f * growth, 0.36f * growth, look.color.Shaded(i % 2 ? 0.85f : 1), 5);
+      b.Sphere(Vec3(std::cos(angle), std::sin(angle), 0) * 0.66f * growth, 0.36f * growth,
+               look.color.Shaded(i % 2 ? 0.85f : 1), 5);
     }
   });
 }
@@ -70,7 +76,9 @@ void Nest(MeshBuilder& b, const Look& look) {
   b.Torus({0, 0.18f, 0}, 0.7f, 0.24f, kWalnut, 9, 4);
   b.Disc({0, 0.15f, 0}, 0.6f, kMahogany, 9);
   b.smooth = true;
-  b.Around(3, [&](int i) { b.Ellipsoid({0.3f, 0.5f, 0}, {0.28f, 0.42f, 0.28f}, Lerp(look.color, Assorted(i + 1), 0.25f)); });
+  b.Around(3, [&](int i) {
+    b.Ellipsoid({0.3f, 0.5f, 0}, {0.28f, 0.42f, 0.28f}, Lerp(look.color, Assorted(i + 1), 0.25f));
+  });
 }
 
 void Volcano(MeshBuilder& b, const Look& look) {
@@ -78,7 +86,9 @@ void Volcano(MeshBuilder& b, const Look& look) {
   b.Lathe({}, {{1.36f, 0.3f}, {0.75f, 0.9f}, {0.45f, 1.7f}, {0.33f, 1.62f}}, look.color, 9);
   b.glow = 1;
   b.Dome({0, 1.6f, 0}, {0.38f, 0.25f, 0.38f}, kYellow, 6);
-  b.Around(4, [&](int i) { b.Rod({0.2f, 1.7f, 0.35f}, {0.42f, i % 2 ? 0.9f : 1.1f, 0.62f}, 0.13f, kOrange, 4, 0.05f); });
+  b.Around(4, [&](int i) {
+    b.Rod({0.2f, 1.7f, 0.35f}, {0.42f, i % 2 ? 0.9f : 1.1f, 0.62f}, 0.13f, kOrange, 4, 0.05f);
+  });
 }
 
 void Gear(MeshBuilder& b, Vec3 centre, float radius, Color color) {
@@ -146,11 +156,20 @@ void Throne(MeshBuilder& b, const Look& look) {
   b.Block({0, 0.25f, 0.4f}, {5.4f, 0.25f, 3.2f}, kCream, 0.05f);
   b.Block({0, 0, -1.2f}, {2.2f, 0.27f, 1.64f}, look.color);
   b.Block({0, 0.25f, 0.2f}, {2.2f, 0.27f, 2.84f}, look.color);
-  Across(5, 0.5f, [&](float x, int i) { b.Cone({x, 0.5f, 1.7f}, 0.33f, 0.28f, 3.6f - std::abs(x) * 0.4f, kPurple.Shaded(i % 2 ? 0.7f : 0.85f), 5); });
+  Across(5, 0.5f, [&](float x, int i) {
+    b.Cone({x, 0.5f, 1.7f}, 0.33f, 0.28f, 3.6f - std::abs(x) * 0.4f, kPurple.Shaded(i % 2 ? 0.7f : 0.85f), 5);
+  });
   b.At({{0, 0.5f, 0.5f}}, [&] {
     b.Block({}, {1.9f, 0.6f, 1.4f}, kGold, 0.08f);
     b.Block({0, 0.6f, -0.05f}, {1.4f, 0.25f, 1.2f}, look.color, 0.1f);
-    b.Extrude({{-0.95f, 0.5f}, {-1.05f, 2.7f}, {-0.5f, 2.35f}, {0, 3.1f}, {0.5f, 2.35f}, {1.05f, 2.7f}, {0.95f, 0.5f}}, 0.5f, 0.75f, kGold);
+    b.Extrude({{-0.95f, 0.5f},
+               {-1.05f, 2.7f},
+               {-0.5f, 2.35f},
+               {0, 3.1f},
+               {0.5f, 2.35f},
+               {1.05f, 2.7f},
+               {0.95f, 0.5f}},
+              0.5f, 0.75f, kGold);
     b.Block({0, 0.8f, 0.45f}, {1.35f, 1.4f, 0.2f}, look.color, 0.08f);
     Jewel(b, {0, 2.35f, 0.42f}, 0.22f, kSky);
     b.Mirrored([&] {

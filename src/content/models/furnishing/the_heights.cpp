@@ -20,7 +20,9 @@ void Flamingo(MeshBuilder& b, const Look& look) {
 void Lounger(MeshBuilder& b, const Look& look) {
   Legs(b, {0.8f, 1.9f}, 0.25f, kSnow);
   const auto cushion = [&](float length) {
-    Across(0.9f, 0.3f, [&](float x, int i) { b.Block({x, 0, length / 2}, {0.3f, 0.14f, length}, i % 2 ? kSnow : look.color); });
+    Across(0.9f, 0.3f, [&](float x, int i) {
+      b.Block({x, 0, length / 2}, {0.3f, 0.14f, length}, i % 2 ? kSnow : look.color);
+    });
   };
   b.At({{0, 0.25f, -1.05f}}, [&] { cushion(1.35f); });
   b.At({{0, 0.25f, 0.3f}, {-35, 0, 0}}, [&] { cushion(0.9f); });
@@ -28,7 +30,9 @@ void Lounger(MeshBuilder& b, const Look& look) {
 
 void Parasol(MeshBuilder& b, const Look& look) {
   b.Lathe({}, {{0.3f, 0}, {0.05f, 0.15f}, {0.05f, 2.6f}}, kSnow, 6);
-  b.Around(8, [&](int i) { b.Triangle({0.5f, 2.1f, -1.2f}, {-0.5f, 2.1f, -1.2f}, {0, 2.55f, 0}, i % 2 ? kSnow : look.color); });
+  b.Around(8, [&](int i) {
+    b.Triangle({0.5f, 2.1f, -1.2f}, {-0.5f, 2.1f, -1.2f}, {0, 2.55f, 0}, i % 2 ? kSnow : look.color);
+  });
 }
 
 void WideScreen(MeshBuilder& b, const Look& look) {
@@ -81,7 +85,8 @@ void Roulette(MeshBuilder& b, const Look& look) {
 void Chips(MeshBuilder& b, Vec3 base, float radius, int count, Color color) {
   const float thickness = radius * 0.35f;
   for (int i = 0; i < count; ++i) {
-    b.Lathe(base + kUp * thickness * static_cast<float>(i), {{radius, 0}, {radius, thickness}}, i % 2 ? kSnow : color, 8);
+    b.Lathe(base + kUp * thickness * static_cast<float>(i), {{radius, 0}, {radius, thickness}},
+            i % 2 ? kSnow : color, 8);
   }
   const Vec3 top = base + kUp * thickness * static_cast<float>(count);
   b.Disc(top, radius, color, 8);
@@ -90,7 +95,8 @@ void Chips(MeshBuilder& b, Vec3 base, float radius, int count, Color color) {
 
 void CardTable(MeshBuilder& b, const Look& look) {
   b.At({.scale = {1.5f, 1, 1}}, [&] {
-    b.Lathe({}, {{0.5f, 0}, {0.5f, 0.6f}, {1, 0.7f}, {1, 0.88f}, {0.85f, 0.9f}, {0.83f, 0.84f}}, kMahogany, 14);
+    b.Lathe({}, {{0.5f, 0}, {0.5f, 0.6f}, {1, 0.7f}, {1, 0.88f}, {0.85f, 0.9f}, {0.83f, 0.84f}}, kMahogany,
+            14);
     b.Disc({0, 0.85f, 0}, 0.85f, look.color, 14);
   });
   Across(1.3f, 0.33f, [&](float x, int i) {
@@ -114,7 +120,9 @@ void SlotMachines(MeshBuilder& b, const Look& look) {
       b.Dome({0, 1.6f, 0.1f}, {0.36f, 0.28f, 0.15f}, kYellow, 6);
       b.At({{0, 1.15f, -0.19f}, {11, 0, 0}}, [&] {
         b.Panel({}, {0.8f, 0.42f}, kSnow);
-        Across(0.75f, 0.25f, [&](float reel, int k) { b.Panel({reel, 0, -0.01f}, {0.15f, 0.2f}, Assorted(i * k)); });
+        Across(0.75f, 0.25f, [&](float reel, int k) {
+          b.Panel({reel, 0, -0.01f}, {0.15f, 0.2f}, Assorted(i * k));
+        });
       });
     });
   });
@@ -143,7 +151,9 @@ void Telescope(MeshBuilder& b, const Look& look) {
         b.smooth = true;
         b.Lathe({}, {{0, -2.3f}, {0.18f, -2.3f}, {0.18f, -1.7f}, {0.62f, -1.5f}}, kBrass, 12);
         b.Lathe({}, {{0.62f, -1.5f}, {0.85f, 2.6f}}, look.color, 12);
-        for (const float y : {0.7f, 2.5f}) b.Lathe({0, y, 0}, {{0.7f, 0}, {0.8f + y * 0.07f, 0}, {0.8f + y * 0.07f, 0.45f}, {0.7f, 0.45f}}, kBrass, 12);
+        for (const float y : {0.7f, 2.5f})
+          b.Lathe({0, y, 0}, {{0.7f, 0}, {0.8f + y * 0.07f, 0}, {0.8f + y * 0.07f, 0.45f}, {0.7f, 0.45f}},
+                  kBrass, 12);
         b.Rod({0.5f, -0.6f, -0.75f}, {0.55f, 1.2f, -0.85f}, 0.14f, kRed);
         b.Glowing([&] { b.Disc({0, 2.85f, 0}, 0.8f, kSky, 12); });
       });
@@ -156,7 +166,8 @@ void Orrery(MeshBuilder& b, const Look& look) {
   for (int planet = 0; planet < 3; ++planet) {
     const float orbit = 0.7f + 0.33f * static_cast<float>(planet);
     b.Ring({0, 1.2f, 0}, orbit - 0.035f, orbit + 0.035f, look.color, 16);
-    b.Sphere(FromYaw(140 * static_cast<float>(planet) + 70) * kForward * orbit + kUp * 1.3f, 0.15f + 0.04f * static_cast<float>(planet), Assorted(planet * 3), 6);
+    b.Sphere(FromYaw(140 * static_cast<float>(planet) + 70) * kForward * orbit + kUp * 1.3f,
+             0.15f + 0.04f * static_cast<float>(planet), Assorted(planet * 3), 6);
   }
   b.Glowing([&] { b.Sphere({0, 1.5f, 0}, 0.4f, kYellow); });
 }
@@ -175,7 +186,9 @@ void Rocket(MeshBuilder& b, const Look& look) {
   b.Lathe({}, {{0.3f, 0.4f}, {0.58f, 1.1f}, {0.62f, 1.9f}, {0.48f, 2.6f}}, kSnow);
   b.Lathe({}, {{0.48f, 2.6f}, {0.28f, 3.1f}, {0, 3.5f}}, look.color);
   Wheel(b, {0, 1.95f, -0.57f}, 0.24f, 0.12f, kSky, 8);
-  b.Around(3, [&](int) { b.Extrude({{0.4f, 0.7f}, {0.5f, 1.5f}, {1, 0.8f}, {1, 0.2f}}, -0.05f, 0.05f, look.color); });
+  b.Around(3, [&](int) {
+    b.Extrude({{0.4f, 0.7f}, {0.5f, 1.5f}, {1, 0.8f}, {1, 0.2f}}, -0.05f, 0.05f, look.color);
+  });
 }
 
 void Console(MeshBuilder& b, const Look& look) {
@@ -185,7 +198,11 @@ void Console(MeshBuilder& b, const Look& look) {
       b.Block({}, {0.88f, 0.68f, 0.12f}, kInk);
       b.Glowing([&] { b.Panel({0, 0.35f, -0.07f}, {0.74f, 0.52f}, i % 2 ? kLime : kSky); });
     });
-    b.Glowing([&] { Across(0.8f, 0.2f, [&](float key, int k) { b.Tile({x + key, 0.81f, -0.22f}, {0.12f, 0.14f}, Assorted(i + k)); }); });
+    b.Glowing([&] {
+      Across(0.8f, 0.2f, [&](float key, int k) {
+        b.Tile({x + key, 0.81f, -0.22f}, {0.12f, 0.14f}, Assorted(i + k));
+      });
+    });
   });
 }
 
@@ -199,7 +216,8 @@ void DroppedIceCream(MeshBuilder& b, const Look& look) {
     b.smooth = false;
     for (int band = 0; band < 5; ++band) {
       const float t = static_cast<float>(band) / 5;
-      b.Lathe({0, 1 + 3 * t, 0}, {{1.08f * (1 - t), 0}, {1.05f * (0.8f - t), 0.6f}}, band % 2 ? kOak.Shaded(1.15f) : kPine);
+      b.Lathe({0, 1 + 3 * t, 0}, {{1.08f * (1 - t), 0}, {1.05f * (0.8f - t), 0.6f}},
+              band % 2 ? kOak.Shaded(1.15f) : kPine);
     }
   });
   b.Sphere({-1.3f, 0.5f, -1.1f}, 0.36f, kRed);
@@ -223,7 +241,8 @@ void NeonZigzag(MeshBuilder& b, const Look& look) {
   b.glow = 1;
   Across(look.size.x - 0.3f, 0.5f, [&](float x, int i) {
     const float lean = i % 2 ? 0.25f : -0.25f;
-    b.Rod({x - lean, 0.15f, 0}, {x + lean, 1.6f, 0.2f}, 0.08f, Lerp(look.color, kSky, Clamp01(x / look.size.x + 0.5f)), 5);
+    b.Rod({x - lean, 0.15f, 0}, {x + lean, 1.6f, 0.2f}, 0.08f,
+          Lerp(look.color, kSky, Clamp01(x / look.size.x + 0.5f)), 5);
   });
 }
 
