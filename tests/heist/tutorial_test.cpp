@@ -1,4 +1,5 @@
 #include "actors/loot/export.h"
+#include "frame/global_events.h"
 #include "support/heist_test.h"
 
 namespace lf {
@@ -27,6 +28,35 @@ TEST_F(HeistTest, QuittingBeforeTheTutorialsEscapeLosesNothing) {
   Restart(SceneId::Hideout);
   EXPECT_EQ(saves().Get(keys::kMoney), 500);
   EXPECT_NE(prefs().Get(keys::kCompanionsUpgrade), 0);
+}
+
+// Whichever way it ends, the game can be quit at once and the first helper is still for sale.
+TEST_F(HeistTest, EveryEndOfTheTutorialPaysForTheFirstHelperAtOnce) {
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"all three delivered",
+       [&] {
+         for (int delivered = 0; delivered < 3; ++delivered) heist().StoleImage();
+       }},
+      {"a wave enemy killed", [] { GlobalEvents::onWaveCompleted.Raise(); }},
+  };
+  for (const auto& [end, reach] : ends) {
+    SCOPED_TRACE(end);
+    prefs().Set(keys::kTutorial, 0);
+    prefs().Set(keys::kCompanionsUpgrade, 0);
+    saves().Set(keys::kMoney, 70);
+    Start(SceneId::Tutorial);
+    reach();
+    EXPECT_EQ(prefs().Get(keys::kTutorial), 1);
+    EXPECT_EQ(prefs().Get(keys::kCompanionsUpgrade), 1);
+    EXPECT_EQ(saves().Get(keys::kMoney), 500);
+    EXPECT_TRUE(heist().canExport);
+
+    Restart(SceneId::Hideout);
+    session->Step();
+    EXPECT_EQ(ActiveScene(), SceneId::Hideout);
+    EXPECT_EQ(prefs().Get(keys::kCompanionsUpgrade), 2);
+    EXPECT_EQ(saves().Get(keys::kMoney), 500);
+  }
 }
 
 TEST_F(HeistTest, DyingInTheTutorialOffersNoReviveAndStartsItOver) {

@@ -58,7 +58,9 @@ TEST_F(BoostsTest, AllThreeComeAlongToTheHeistUntilTheyExpire) {
 
   for (const bool boosted : {true, false}) {
     Restart(SceneId::Heist);
-    EXPECT_EQ(CompanionsManager::In(world()).twoTimesMoney, boosted);
+    CompanionsManager& crew = CompanionsManager::In(world());
+    crew.ExportMoney(300, "Painting");
+    EXPECT_EQ(crew.moneyExported, boosted ? 600 : 300);
     EXPECT_EQ(Helpers(), boosted ? 2 : 1);
     EXPECT_EQ(PlayerShooting::instance->m249->Active(), boosted);
     PassMinutes(5);

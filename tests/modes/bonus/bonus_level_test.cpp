@@ -94,10 +94,12 @@ TEST_F(BonusTest, CarefulPlayClearsEachMapInTurnAndIsPaidInFull) {
   saves().Set(keys::kStartingMoney, 8000);
   EnterFromHideout(0);
   double expected = 0;
-  for (const int map : {0, 1, 2, 0}) {
+  const std::pair<int, bool> visits[] = {{0, false}, {1, false}, {2, true}, {0, false}};
+  for (size_t visit = 0; visit < std::size(visits); ++visit) {
+    const auto [map, doubled] = visits[visit];
     EXPECT_EQ(prefs().Get(keys::kBonusMap), map);
     EXPECT_NEAR(LootWorth(), 10'000, 400);
-    expected += LootWorth();
+    expected += (doubled ? 2 : 1) * LootWorth();
     session->TakeNews();
     EXPECT_TRUE(Autopilot(*session).Play(90));
     EXPECT_EQ(ActiveScene(), SceneId::Hideout);
@@ -105,6 +107,9 @@ TEST_F(BonusTest, CarefulPlayClearsEachMapInTurnAndIsPaidInFull) {
     const Session::News news = session->TakeNews();
     EXPECT_THAT(news.sounds, testing::AllOf(Contains("BonusVictory"), Not(Contains("Alarm"))));
     EXPECT_THAT(news.publisher, Contains(HasSubstr("BonusLevelEnd")));
+    prefs().Set(keys::kTwoTimesEarningsTimer, "");
+    if (visit + 1 < std::size(visits) && visits[visit + 1].second)
+      BoostTimer::Start(world(), keys::kTwoTimesEarningsTimer);
     Restart(SceneId::Bonus);
   }
 }
