@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/game_data.h"
 #include "platform/user_folder.h"
 #include "support/program.h"
 
@@ -47,6 +50,24 @@ TEST_F(Programs, WhatTheMachineLacksGetsOneLine) {
   ExpectRefusal("SDL_VIDEODRIVER=dummy lightfinger --data-dir .", 1, "OpenGL ES 3");
   const UserFolder held(folder.Path());
   ExpectRefusal("playtest drive --data-dir .", 1, "another copy");
+}
+
+TEST_F(Programs, AMissingFontOrDataFileIsNamed) {
+  const std::filesystem::path data = folder.Path() / "bin" / "data";
+  std::filesystem::create_directories(data.parent_path());
+  std::filesystem::copy(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest",
+                        data.parent_path());
+  std::filesystem::copy(std::filesystem::canonical(GameDataFolder()), data,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(data / "waves.json");
+  std::ofstream(folder.Path() / "fonts.conf") << "<fontconfig></fontconfig>";
+
+  // The fonts are opened for the first picture, and the data for the first scene.
+  ExpectRefusal(R"(sh -c "echo 'shot seen.png' | FONTCONFIG_FILE=\$PWD/fonts.conf playtest drive \
+                   --data-dir . >/dev/null")",
+                2, "is not installed");
+  ExpectRefusal(R"(sh -c "echo 'wait 1' | bin/playtest drive --data-dir . >/dev/null")", 2,
+                "bin/data/waves.json");
 }
 
 TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
