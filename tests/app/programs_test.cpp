@@ -70,6 +70,31 @@ TEST_F(Programs, AMissingFontOrDataFileIsNamed) {
                 "bin/data/waves.json");
 }
 
+TEST_F(Programs, OnAReadOnlyDiskTheGameGoesOnSaysSoOnceAndLeavesTheSavesAlone) {
+  if (RunShell("unshare -m true 2>/dev/null").status != 0) GTEST_SKIP() << "no mount namespace can be made";
+  const auto inFolder = [this](const char* commands) {
+    return RunShell(fmt::format("cd '{}' && printf '{}' | playtest drive --scene raft --data-dir . 2>&1",
+                                folder.Path().string(), commands));
+  };
+  ASSERT_EQ(inFolder("wait 1\\npress UnlockFloor\\nwait 1\\n").status, 0);
+  const auto files = [this] {
+    return RunShell(fmt::format("cd '{}' && cat gamedata.json save.db | md5sum", folder.Path().string()))
+        .output;
+  };
+  const std::string before = files();
+
+  const ProgramRun run = RunShell(fmt::format(
+      R"(cd '{}' && unshare -m sh -c 'mount --make-rprivate / && mount --bind "$PWD" "$PWD" &&
+         mount -o remount,bind,ro "$PWD" && printf "wait 1\npress ShowFloor\npress UnlockFloor\nwait 1\nlook\n" |
+         playtest drive --scene raft --data-dir "$PWD" 2>/dev/null')",
+      folder.Path().string()));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(std::ranges::count(run.output, '\n'), 5) << run.output;
+  EXPECT_THAT(run.output, HasSubstr(R"("text":"Your progress cannot be saved right now)"));
+  EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("cannot save:.*cannot save:")));
+  EXPECT_EQ(files(), before);
+}
+
 TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
   // It clicks UNLOCK until the raft has been saved, since it cannot tell when the first frame is up.
   const ProgramRun run = RunShell(fmt::format(R"(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
