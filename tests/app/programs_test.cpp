@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/game_data.h"
 #include "platform/user_folder.h"
 #include "support/program.h"
 
@@ -47,6 +50,49 @@ TEST_F(Programs, WhatTheMachineLacksGetsOneLine) {
   ExpectRefusal("SDL_VIDEODRIVER=dummy lightfinger --data-dir .", 1, "OpenGL ES 3");
   const UserFolder held(folder.Path());
   ExpectRefusal("playtest drive --data-dir .", 1, "another copy");
+}
+
+TEST_F(Programs, AMissingFontOrDataFileIsNamed) {
+  const std::filesystem::path data = folder.Path() / "bin" / "data";
+  std::filesystem::create_directories(data.parent_path());
+  std::filesystem::copy(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest",
+                        data.parent_path());
+  std::filesystem::copy(std::filesystem::canonical(GameDataFolder()), data,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(data / "waves.json");
+  std::ofstream(folder.Path() / "fonts.conf") << "<fontconfig></fontconfig>";
+
+  // The fonts are opened for the first picture, and the data for the first scene.
+  ExpectRefusal(R"(sh -c "echo 'shot seen.png' | FONTCONFIG_FILE=\$PWD/fonts.conf playtest drive \
+                   --data-dir . >/dev/null")",
+                2, "is not installed");
+  ExpectRefusal(R"(sh -c "echo 'wait 1' | bin/playtest drive --data-dir . >/dev/null")", 2,
+                "bin/data/waves.json");
+}
+
+TEST_F(Programs, OnAReadOnlyDiskTheGameGoesOnSaysSoOnceAndLeavesTheSavesAlone) {
+  if (RunShell("unshare -m true 2>/dev/null").status != 0) GTEST_SKIP() << "no mount namespace can be made";
+  const auto inFolder = [this](const char* commands) {
+    return RunShell(fmt::format("cd '{}' && printf '{}' | playtest drive --scene raft --data-dir . 2>&1",
+                                folder.Path().string(), commands));
+  };
+  ASSERT_EQ(inFolder("wait 1\\npress UnlockFloor\\nwait 1\\n").status, 0);
+  const auto files = [this] {
+    return RunShell(fmt::format("cd '{}' && cat gamedata.json save.db | md5sum", folder.Path().string()))
+        .output;
+  };
+  const std::string before = files();
+
+  const ProgramRun run = RunShell(fmt::format(
+      R"(cd '{}' && unshare -m sh -c 'mount --make-rprivate / && mount --bind "$PWD" "$PWD" &&
+         mount -o remount,bind,ro "$PWD" && printf "wait 1\npress ShowFloor\npress UnlockFloor\nwait 1\nlook\n" |
+         playtest drive --scene raft --data-dir "$PWD" 2>/dev/null')",
+      folder.Path().string()));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(std::ranges::count(run.output, '\n'), 5) << run.output;
+  EXPECT_THAT(run.output, HasSubstr(R"("text":"Your progress cannot be saved right now)"));
+  EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("cannot save:.*cannot save:")));
+  EXPECT_EQ(files(), before);
 }
 
 TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
