@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actors/crew/companion_health.h"
 #include "actors/enemies/enemy_health.h"
 #include "actors/enemies/enemy_movement.h"
@@ -114,6 +116,35 @@ TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
   EXPECT_FLOAT_EQ(gun.damage, 24);
   GlobalEvents::changeWeapon.Raise();
   EXPECT_TRUE(gun.m249->ActiveSelf());
+}
+
+// Guns on both sides fire at each other, and the gunner will not die: every shot must come out of a pool.
+TEST_F(ActorsTest, ShootingCreatesNothingOnceThePoolsAreWarm) {
+  StartMap(1, 2);
+  Object& gunner = world().Instantiate(MakeGunner, PlayerPosition() + kForward * 4.0f);
+  gunner.Get<EnemyMovement>().Activate();
+  session->Step();
+  EnemyHealth& target = gunner.Get<EnemyHealth>();
+  target.maxHealth = target.health = 1e6f;
+  const auto crewHealth = [&] {
+    float sum = heist().player->Get<PlayerHealth>().health;
+    for (const CompanionHealth* helper : world().FindAll<CompanionHealth>()) sum += helper->health;
+    return sum;
+  };
+  session->Wait(2);
+
+  std::set<const Object*> warm;
+  for (const auto& existing : world().Objects()) warm.insert(existing.get());
+  const float gunnerBefore = target.health;
+  const float crewBefore = crewHealth();
+  session->Wait(3);
+  EXPECT_LT(target.health, gunnerBefore);
+  EXPECT_LT(crewHealth(), crewBefore);
+  std::vector<std::string> created;
+  for (const auto& existing : world().Objects()) {
+    if (!warm.contains(existing.get())) created.push_back(existing->name);
+  }
+  EXPECT_THAT(created, testing::IsEmpty());
 }
 
 TEST_F(ActorsTest, TracerWhoseTargetIsGoneReturnsToItsPool) {
