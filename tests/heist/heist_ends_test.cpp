@@ -29,7 +29,13 @@ TEST_F(HeistTest, StealingEverythingAndWinningTheFinalBattleCompletesTheMap) {
   ASSERT_TRUE(PlayUntil([&] { return heist().finalBattle; }, 480));
   EXPECT_EQ(session->LabelText("Timer"), "00:00");
   EXPECT_GE(mostCarriers, 2);
+  // No wave comes once the final battle has begun.
+  const int waveSize = heist().enemySpawner->enemies;
+  bool waveCame = false;
+  session->afterFrame = [&] { waveCame |= heist().enemySpawner->enemies != waveSize; };
   ASSERT_TRUE(PlayUntil([&] { return heist().levelCompleted; }));
+  session->afterFrame = nullptr;
+  EXPECT_FALSE(waveCame);
   EXPECT_EQ(BulletPool::instance()->object().Children().size(), tracers);
 
   EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
@@ -87,6 +93,8 @@ TEST_F(HeistTest, LostPaintingRaisesTheAlarmWithTheLastDelivery) {
   ASSERT_TRUE(PlayUntil([&] { return heist().escaped; }));
   EXPECT_EQ(heist().destroyedPaintings, 1);
   EXPECT_FALSE(heist().finalBattle);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 1);
   EXPECT_EQ(Calls("gameFinished").at(0)["objectivesLeft"], 1);
   EXPECT_EQ(prefs().Get(keys::kHelpers), 4);
   EXPECT_EQ(prefs().Get(keys::kMapFake), 1);
@@ -142,7 +150,11 @@ TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
   KillPlayer();
   session->Wait(0.3f);
   EXPECT_FALSE(session->CanPress("Revive"));
-  EXPECT_EQ(Calls("gameFinished").size(), 1u);
+  ASSERT_EQ(Calls("gameFinished").size(), 1u);
+  EXPECT_EQ(Calls("gameFinished").at(0)["gameEndReason"], 2);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 3);
+  EXPECT_THAT(Placements("rewardedVideo"), ElementsAre("Revive"));
 }
 INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(0, 2));
 
