@@ -5,6 +5,7 @@
 #include "actors/enemies/enemy_movement.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/painting.h"
+#include "actors/loot/statue.h"
 #include "actors/player/player_health.h"
 #include "actors/weapons/player_shooting.h"
 #include "actors/weapons/tracer.h"
@@ -106,6 +107,29 @@ TEST_F(ActorsTest, FinalEnemyWeakensWithEachHelperThatDies) {
   enemy.health = enemy.maxHealth / 2;
   Helper(4).object().Get<CompanionHealth>().TakeDamageBullet(10);
   EXPECT_NEAR(enemy.health, 6.9333 * 0.575 / 0.48, 0.01);
+}
+
+// A helper shot while the player lies dead stays in the crew's lists until the player is back.
+TEST_F(ActorsTest, HelperKilledWhileThePlayerLiesDeadGetsNoSlotAndIsNotHunted) {
+  StartMap(2, 3);
+  session->Step();
+  Statue* statue = nullptr;
+  for (Statue* candidate : world().FindAll<Statue>()) {
+    if (candidate->carryAmount == 2) statue = candidate;
+  }
+  ASSERT_NE(statue, nullptr);
+  CompanionMovement& dead = Helper(0);
+  dead.object().SetPosition(statue->companionPositions.at(0)->Position());
+  KillPlayer();
+  dead.object().Get<CompanionHealth>().TakeDamageBullet(10);
+  session->Step();
+  ASSERT_EQ(crew().HelperCount(), 3);
+
+  crew().FindClosestForStatue(statue->companionPositions, statue->carryAmount, statue->object());
+  EXPECT_FALSE(dead.pickPainting);
+  EXPECT_EQ(crew().FreeHelperCount(), 0);
+  heist().enemySpawner->SpawnFinalEnemies();
+  EXPECT_EQ(heist().finalEnemyCount, 12);
 }
 
 TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
