@@ -4,6 +4,7 @@
 #include "actors/enemies/enemy_movement.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/loot.h"
+#include "actors/loot/painting.h"
 #include "actors/loot/statue.h"
 #include "actors/player/player_health.h"
 #include "actors/weapons/tracer.h"
@@ -157,6 +158,21 @@ TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
   EXPECT_THAT(Placements("rewardedVideo"), ElementsAre("Revive"));
 }
 INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(0, 2));
+
+TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButLeavesTheClockAtZero) {
+  StartMap(1, 2);
+  session->Wait(3);
+  heist().timer = 0.01f;
+  session->Step();
+  ASSERT_TRUE(heist().gameOver);
+  KillPlayer();
+  Press("Revive");
+  ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
+  session->Wait(1);
+  EXPECT_EQ(heist().timer, 0);
+  EXPECT_THAT(session->LabelText("Timer"), testing::Optional(testing::StartsWith("00:00")));
+  EXPECT_TRUE(world().Find<Painting>()->canBePicked);
+}
 
 TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
   StartMap(1, 1);
