@@ -53,6 +53,22 @@ TEST_F(ActorsTest, GuardStrikesOnceInACycleAndOnlyWithinReach) {
   EXPECT_NEAR(health.maxHealth - health.health, 1, 1e-3);
 }
 
+TEST_F(ActorsTest, GunnerThatDoesNotPatrolRoamsAroundWhereItStood) {
+  StartMap(1, 0);
+  const Vec3 start = Flat(heist().steal->Position() + kForward * 4.0f) + kUp * PlayerPosition().y;
+  Object& gunner = world().Instantiate(MakeGunner, start);
+  ASSERT_FALSE(gunner.Get<EnemyMovement>().patroling);
+  gunner.Get<EnemyMovement>().Activate();
+  float farthest = 0;
+  for (int i = 0; i < 40; ++i) {
+    session->Wait(0.25f);
+    farthest = std::max(farthest, HorizontalDistance(gunner.Position(), start));
+  }
+  EXPECT_GT(farthest, 0.5f);
+  // Its walk points lie within one and a half times its bounds of where it stood.
+  EXPECT_LT(farthest, 1.5f * 2 * std::sqrt(2.0f) + 0.5f);
+}
+
 TEST_F(ActorsTest, OrderGoesToTheNearestLivingHelperWhoEvenFinishesItDead) {
   StartMap(1, 3);
   Object& painting = world().Find<Painting>()->object();
