@@ -174,6 +174,18 @@ TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButLeavesTheClockAtZero) {
   EXPECT_TRUE(world().Find<Painting>()->canBePicked);
 }
 
+TEST_F(HeistTest, AlarmGoesOffAtOnceWhenOnlyStatuesTooHeavyForTheCrewAreLeft) {
+  for (const auto& [helpers, alarm] : {std::pair{1, true}, std::pair{2, false}}) {
+    StartMap(2, helpers);
+    session->Step();
+    for (Painting* painting : world().FindAll<Painting>()) painting->object().Destroy();
+    for (Loot* loot : world().FindAll<Loot>()) loot->object().Destroy();
+    session->Wait(0.1f);
+    EXPECT_EQ(heist().gameOver, alarm) << helpers;
+    EXPECT_EQ(heist().timer == 0, alarm) << helpers;
+  }
+}
+
 TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
   StartMap(1, 1);
   session->Wait(3);
