@@ -125,6 +125,15 @@ TEST_F(HeistTest, DeathPaysWhatWasDeliveredWhenTheOfferRunsOut) {
   EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelFailed"));
 }
 
+TEST_F(HeistTest, DeathWithNoHelperAliveOffersNoRevive) {
+  StartMap(1, 0);
+  session->Wait(1);
+  KillPlayer();
+  session->Wait(0.3f);
+  EXPECT_FALSE(session->CanPress("Revive"));
+  EXPECT_EQ(Calls("gameFinished").size(), 1u);
+}
+
 struct CutWaveTest : HeistTest, testing::WithParamInterface<int> {};
 
 // The parameter is how many enemies are out when the player dies.
