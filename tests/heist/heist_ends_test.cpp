@@ -66,7 +66,10 @@ TEST_F(HeistTest, EscapeAfterTheAlarmKeepsTheTakeAndOffersToDoubleIt) {
   EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + take);
   EXPECT_EQ(prefs().Get(keys::kMap), 3);
   EXPECT_EQ(prefs().Get(keys::kLevel), 1);
+  EXPECT_EQ(prefs().Get(keys::kGunUpgrade), 1);
+  EXPECT_EQ(prefs().Get(keys::kHelpers), std::max(crew().HelperCount(), 1));
   const nlohmann::json finish = Calls("gameFinished").at(0);
+  EXPECT_EQ(finish["success"], true);
   EXPECT_EQ(finish["gameEndReason"], 1);
   EXPECT_EQ(finish["objectivesLeft"], heist().paintingCount - heist().imagesStolen);
 
