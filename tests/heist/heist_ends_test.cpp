@@ -177,10 +177,12 @@ TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButLeavesTheClockAtZero) {
   heist().timer = 0.01f;
   session->Step();
   ASSERT_TRUE(heist().gameOver);
+  const int waveSize = heist().enemySpawner->enemies;
   KillPlayer();
   Press("Revive");
   ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
-  session->Wait(1);
+  session->Wait(5);
+  EXPECT_EQ(heist().enemySpawner->enemies, waveSize) << "a wave came after the alarm";
   EXPECT_EQ(heist().timer, 0);
   EXPECT_THAT(session->LabelText("Timer"), testing::Optional(testing::StartsWith("00:00")));
   EXPECT_TRUE(world().Find<Painting>()->canBePicked);
