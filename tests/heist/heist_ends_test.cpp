@@ -171,7 +171,7 @@ TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
 }
 INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(0, 2));
 
-TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButLeavesTheClockAtZero) {
+TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButBringsBackNeitherClockNorWaves) {
   StartMap(1, 2);
   session->Wait(3);
   heist().timer = 0.01f;
