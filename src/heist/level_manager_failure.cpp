@@ -77,7 +77,8 @@ Sequence LevelManager::Fail() {
 void LevelManager::Revive() {
   escaped = adReviveStarted = false;
   alreadyRevived = true;
-  timer += kReviveExtraSeconds;
+  // Once the alarm has gone off, or the final battle has begun, the clock has nothing left to count.
+  if (timer > 0) timer += kReviveExtraSeconds;
   GlobalRef::soundController->PlayMusic(0);
   GlobalEvents::playerRevive.Raise();
   // The crew may have won the final battle while the player lay dead, and nothing else would end it.

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "actors/crew/companion_health.h"
 #include "actors/enemies/enemy_health.h"
 #include "actors/enemies/enemy_movement.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/painting.h"
+#include "actors/loot/statue.h"
 #include "actors/player/player_health.h"
 #include "actors/weapons/player_shooting.h"
 #include "actors/weapons/tracer.h"
@@ -48,6 +51,22 @@ TEST_F(ActorsTest, GuardStrikesOnceInACycleAndOnlyWithinReach) {
   heist().player->SetPosition(guard.Position() - kForward * 2.3f);
   session->Wait(1.5f);
   EXPECT_NEAR(health.maxHealth - health.health, 1, 1e-3);
+}
+
+TEST_F(ActorsTest, GunnerThatDoesNotPatrolRoamsAroundWhereItStood) {
+  StartMap(1, 0);
+  const Vec3 start = Flat(heist().steal->Position() + kForward * 4.0f) + kUp * PlayerPosition().y;
+  Object& gunner = world().Instantiate(MakeGunner, start);
+  ASSERT_FALSE(gunner.Get<EnemyMovement>().patroling);
+  gunner.Get<EnemyMovement>().Activate();
+  float farthest = 0;
+  for (int i = 0; i < 40; ++i) {
+    session->Wait(0.25f);
+    farthest = std::max(farthest, HorizontalDistance(gunner.Position(), start));
+  }
+  EXPECT_GT(farthest, 0.5f);
+  // Its walk points lie within one and a half times its bounds of where it stood.
+  EXPECT_LT(farthest, 1.5f * 2 * std::sqrt(2.0f) + 0.5f);
 }
 
 TEST_F(ActorsTest, OrderGoesToTheNearestLivingHelperWhoEvenFinishesItDead) {
@@ -106,6 +125,29 @@ TEST_F(ActorsTest, FinalEnemyWeakensWithEachHelperThatDies) {
   EXPECT_NEAR(enemy.health, 6.9333 * 0.575 / 0.48, 0.01);
 }
 
+// A helper shot while the player lies dead stays in the crew's lists until the player is back.
+TEST_F(ActorsTest, HelperKilledWhileThePlayerLiesDeadGetsNoSlotAndIsNotHunted) {
+  StartMap(2, 3);
+  session->Step();
+  Statue* statue = nullptr;
+  for (Statue* candidate : world().FindAll<Statue>()) {
+    if (candidate->carryAmount == 2) statue = candidate;
+  }
+  ASSERT_NE(statue, nullptr);
+  CompanionMovement& dead = Helper(0);
+  dead.object().SetPosition(statue->companionPositions.at(0)->Position());
+  KillPlayer();
+  dead.object().Get<CompanionHealth>().TakeDamageBullet(10);
+  session->Step();
+  ASSERT_EQ(crew().HelperCount(), 3);
+
+  crew().FindClosestForStatue(statue->companionPositions, statue->carryAmount, statue->object());
+  EXPECT_FALSE(dead.pickPainting);
+  EXPECT_EQ(crew().FreeHelperCount(), 0);
+  heist().enemySpawner->SpawnFinalEnemies();
+  EXPECT_EQ(heist().finalEnemyCount, 12);
+}
+
 TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
   BoostTimer::Start(world(), keys::kBetterWeaponTimer);
   StartMap(1, 1);
@@ -114,6 +156,35 @@ TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
   EXPECT_FLOAT_EQ(gun.damage, 24);
   GlobalEvents::changeWeapon.Raise();
   EXPECT_TRUE(gun.m249->ActiveSelf());
+}
+
+// Guns on both sides fire at each other, and the gunner will not die: every shot must come out of a pool.
+TEST_F(ActorsTest, ShootingCreatesNothingOnceThePoolsAreWarm) {
+  StartMap(1, 2);
+  Object& gunner = world().Instantiate(MakeGunner, PlayerPosition() + kForward * 4.0f);
+  gunner.Get<EnemyMovement>().Activate();
+  session->Step();
+  EnemyHealth& target = gunner.Get<EnemyHealth>();
+  target.maxHealth = target.health = 1e6f;
+  const auto crewHealth = [&] {
+    float sum = heist().player->Get<PlayerHealth>().health;
+    for (const CompanionHealth* helper : world().FindAll<CompanionHealth>()) sum += helper->health;
+    return sum;
+  };
+  session->Wait(2);
+
+  std::set<const Object*> warm;
+  for (const auto& existing : world().Objects()) warm.insert(existing.get());
+  const float gunnerBefore = target.health;
+  const float crewBefore = crewHealth();
+  session->Wait(3);
+  EXPECT_LT(target.health, gunnerBefore);
+  EXPECT_LT(crewHealth(), crewBefore);
+  std::vector<std::string> created;
+  for (const auto& existing : world().Objects()) {
+    if (!warm.contains(existing.get())) created.push_back(existing->name);
+  }
+  EXPECT_THAT(created, testing::IsEmpty());
 }
 
 TEST_F(ActorsTest, TracerWhoseTargetIsGoneReturnsToItsPool) {

@@ -4,6 +4,7 @@
 #include "actors/enemies/enemy_movement.h"
 #include "actors/enemies/enemy_spawner.h"
 #include "actors/loot/loot.h"
+#include "actors/loot/painting.h"
 #include "actors/loot/statue.h"
 #include "actors/player/player_health.h"
 #include "actors/weapons/tracer.h"
@@ -29,7 +30,13 @@ TEST_F(HeistTest, StealingEverythingAndWinningTheFinalBattleCompletesTheMap) {
   ASSERT_TRUE(PlayUntil([&] { return heist().finalBattle; }, 480));
   EXPECT_EQ(session->LabelText("Timer"), "00:00");
   EXPECT_GE(mostCarriers, 2);
+  // No wave comes once the final battle has begun.
+  const int waveSize = heist().enemySpawner->enemies;
+  bool waveCame = false;
+  session->afterFrame = [&] { waveCame |= heist().enemySpawner->enemies != waveSize; };
   ASSERT_TRUE(PlayUntil([&] { return heist().levelCompleted; }));
+  session->afterFrame = nullptr;
+  EXPECT_FALSE(waveCame);
   EXPECT_EQ(BulletPool::instance()->object().Children().size(), tracers);
 
   EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
@@ -59,7 +66,10 @@ TEST_F(HeistTest, EscapeAfterTheAlarmKeepsTheTakeAndOffersToDoubleIt) {
   EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + take);
   EXPECT_EQ(prefs().Get(keys::kMap), 3);
   EXPECT_EQ(prefs().Get(keys::kLevel), 1);
+  EXPECT_EQ(prefs().Get(keys::kGunUpgrade), 1);
+  EXPECT_EQ(prefs().Get(keys::kHelpers), std::max(crew().HelperCount(), 1));
   const nlohmann::json finish = Calls("gameFinished").at(0);
+  EXPECT_EQ(finish["success"], true);
   EXPECT_EQ(finish["gameEndReason"], 1);
   EXPECT_EQ(finish["objectivesLeft"], heist().paintingCount - heist().imagesStolen);
 
@@ -87,6 +97,8 @@ TEST_F(HeistTest, LostPaintingRaisesTheAlarmWithTheLastDelivery) {
   ASSERT_TRUE(PlayUntil([&] { return heist().escaped; }));
   EXPECT_EQ(heist().destroyedPaintings, 1);
   EXPECT_FALSE(heist().finalBattle);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 1);
   EXPECT_EQ(Calls("gameFinished").at(0)["objectivesLeft"], 1);
   EXPECT_EQ(prefs().Get(keys::kHelpers), 4);
   EXPECT_EQ(prefs().Get(keys::kMapFake), 1);
@@ -116,6 +128,15 @@ TEST_F(HeistTest, DeathPaysWhatWasDeliveredWhenTheOfferRunsOut) {
   EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelFailed"));
 }
 
+TEST_F(HeistTest, DeathWithNoHelperAliveOffersNoRevive) {
+  StartMap(1, 0);
+  session->Wait(1);
+  KillPlayer();
+  session->Wait(0.3f);
+  EXPECT_FALSE(session->CanPress("Revive"));
+  EXPECT_EQ(Calls("gameFinished").size(), 1u);
+}
+
 struct CutWaveTest : HeistTest, testing::WithParamInterface<int> {};
 
 // The parameter is how many enemies are out when the player dies.
@@ -142,9 +163,42 @@ TEST_P(CutWaveTest, ReviveRefillsHealthAndTheWavesAndTheClockGoOn) {
   KillPlayer();
   session->Wait(0.3f);
   EXPECT_FALSE(session->CanPress("Revive"));
-  EXPECT_EQ(Calls("gameFinished").size(), 1u);
+  ASSERT_EQ(Calls("gameFinished").size(), 1u);
+  EXPECT_EQ(Calls("gameFinished").at(0)["gameEndReason"], 2);
+  EXPECT_EQ(saves().Get(keys::kMoney), kMoneyBefore + crew().moneyExported);
+  EXPECT_EQ(prefs().Get(keys::kLevel), 3);
+  EXPECT_THAT(Placements("rewardedVideo"), ElementsAre("Revive"));
 }
 INSTANTIATE_TEST_SUITE_P(InCountdownAndInSpawning, CutWaveTest, testing::Values(0, 2));
+
+TEST_F(HeistTest, ReviveAfterTheAlarmUnlocksTheLootButBringsBackNeitherClockNorWaves) {
+  StartMap(1, 2);
+  session->Wait(3);
+  heist().timer = 0.01f;
+  session->Step();
+  ASSERT_TRUE(heist().gameOver);
+  const int waveSize = heist().enemySpawner->enemies;
+  KillPlayer();
+  Press("Revive");
+  ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
+  session->Wait(5);
+  EXPECT_EQ(heist().enemySpawner->enemies, waveSize) << "a wave came after the alarm";
+  EXPECT_EQ(heist().timer, 0);
+  EXPECT_THAT(session->LabelText("Timer"), testing::Optional(testing::StartsWith("00:00")));
+  EXPECT_TRUE(world().Find<Painting>()->canBePicked);
+}
+
+TEST_F(HeistTest, AlarmGoesOffAtOnceWhenOnlyStatuesTooHeavyForTheCrewAreLeft) {
+  for (const auto& [helpers, alarm] : {std::pair{1, true}, std::pair{2, false}}) {
+    StartMap(2, helpers);
+    session->Step();
+    for (Painting* painting : world().FindAll<Painting>()) painting->object().Destroy();
+    for (Loot* loot : world().FindAll<Loot>()) loot->object().Destroy();
+    session->Wait(0.1f);
+    EXPECT_EQ(heist().gameOver, alarm) << helpers;
+    EXPECT_EQ(heist().timer == 0, alarm) << helpers;
+  }
+}
 
 TEST_F(HeistTest, NothingIsCountedOnceTheMoneyIsSaved) {
   StartMap(1, 1);
