@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kNextMapScale = 1.3f;
 constexpr float kDoneMapScale = 0.8f;
+// Where a town's pieces lie: the slots of its maps in its holder, and in each slot the marker of the
+// next map and the badges, one for a map not yet tried and one for a map done.
+constexpr int kTownSlots = 1;
+constexpr int kNextMarker = 0;
+constexpr int kSlotBadges = 1;
+constexpr int kUntriedBadge = 0;
+constexpr int kDoneBadge = 1;
 constexpr std::array kMissionNames{"HEISTING", "GANG WAR", "STEALTHY HEIST", "ASSASSINATION"};
 
 }  // namespace
@@ -32,20 +39,20 @@ void HideoutManager::ShowTown() {
   }
   for (int i = 0; i < townsHolder->ChildCount(); ++i) townsHolder->Child(i).SetActive(i == townMapIndex);
 
-  const Object& slots = towns.at(townMapIndex).uiHolder->Child(1);
+  const Object& slots = towns.at(townMapIndex).uiHolder->Child(kTownSlots);
   const int next = mapIndex - kMapsPerTown * townMapIndex;
   for (int k = 0; k < slots.ChildCount(); ++k) {
     Object& slot = slots.Child(k);
     slot.SetActive(k <= next);
     if (k > next) continue;
-    const Object& badges = slot.Child(1);
+    const Object& badges = slot.Child(kSlotBadges);
     slot.SetLocalScale(Vec3(k == next ? kNextMapScale : kDoneMapScale));
-    slot.Child(0).SetActive(k == next);
+    slot.Child(kNextMarker).SetActive(k == next);
     if (k < next) {
       slot.Get<Button>().interactable = false;
-      badges.Child(1).SetActive(true);
+      badges.Child(kDoneBadge).SetActive(true);
     } else if (attempt == 0) {
-      badges.Child(0).SetActive(true);
+      badges.Child(kUntriedBadge).SetActive(true);
     }
   }
 }

@@ -14,6 +14,13 @@ constexpr float kMostJitter = 1.5f;
 constexpr float kShortestStep = 0.3f;
 constexpr float kLongestStep = 1;
 
+// The buy button's children: while anything is locked its face takes the touch and its icon and text
+// offer a roulette; once all is collected only the last one shows, and says so.
+constexpr int kBuyFace = 1;
+constexpr int kBuyIcon = 2;
+constexpr int kBuyText = 3;
+constexpr int kAllCollected = 4;
+
 }  // namespace
 
 void ZemStoreItemListing::Hide() {
@@ -98,10 +105,10 @@ std::vector<int> ZemStoreController::LockedIndexes() const {
 void ZemStoreController::UpdateBuyButtons() {
   const bool any = !LockedIndexes().empty();
   const Object& button = *buyItemWithCurrencyButton;
-  button.Child(1).Get<Image>().takesTouch = any;
-  button.Child(2).SetActive(any);
-  button.Child(3).SetActive(any);
-  button.Child(4).SetActive(!any);
+  button.Child(kBuyFace).Get<Image>().takesTouch = any;
+  button.Child(kBuyIcon).SetActive(any);
+  button.Child(kBuyText).SetActive(any);
+  button.Child(kAllCollected).SetActive(!any);
 }
 
 void ZemStoreController::OnClickZemStoreItem(int index) {

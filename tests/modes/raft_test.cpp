@@ -179,6 +179,24 @@ TEST_F(Raft, TheHudSavesItsCopyOfTheMoneyOnlyWhenARoundEndsOrThePlayerLooksAway)
   EXPECT_EQ(ActiveScene(), SceneId::Hideout);
 }
 
+TEST_F(Raft, TheCornerButtonsMuteForThisVisitAndForgetThePreferences) {
+  prefs().Set(keys::kTutorial, 1);
+  Open();
+  const float& volume = game().engine.audio.listenerVolume;
+  Press("Mute");
+  EXPECT_EQ(volume, 0);
+  EXPECT_FALSE(session->CanPress("Mute"));
+  EXPECT_EQ(prefs().Get(keys::kAudio), 1);
+  Press("UnMute");
+  EXPECT_EQ(volume, 1);
+  EXPECT_TRUE(session->CanPress("Mute"));
+
+  saves().Set(keys::kMoney, 300);
+  Press("ResetPrefs");
+  EXPECT_THAT(prefs().All(), IsEmpty());
+  EXPECT_EQ(saves().Get(keys::kMoney), 300);
+}
+
 class Piranhas : public Raft {
  protected:
   RaftChunk& ChunkAt(float x, float z) {

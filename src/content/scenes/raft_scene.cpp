@@ -155,10 +155,10 @@ void BuildRaftScene(World& world) {
   entry.soundController = AddSoundController(world, Music::Bonus);
   entry.gameController = logic.Add<GameController>();
   entry.gameController->cameraShake = view.Add<VirtualCameraShake>();
-  logic.Add<SettingsSetter>();
+  auto& settings = logic.Add<SettingsSetter>();
   auto& controls = logic.Add<RaftControls>();
   controls.player = player.object();
-  AddRaftHud(world, controls);
+  AddRaftHud(world, controls, settings);
 }
 
 }  // namespace lf

@@ -2,10 +2,13 @@
 
 #include "content/screens/game_kit.h"
 #include "frame/global_events.h"
+#include "frame/keys.h"
+#include "frame/settings.h"
 #include "frame/tags.h"
 #include "frame/ui_manager.h"
 #include "modes/raft/piranha.h"
 #include "modes/raft/raft_controls.h"
+#include "platform/stores.h"
 
 namespace lf {
 namespace {
@@ -68,9 +71,32 @@ void AddRoundButtons(Object& screen, UI_Manager& hud) {
   addEnding("WinRound", 290, theme::kGo, "WIN", "trophy", true);
 }
 
+/// Top right: sound off and on for this visit only, and a clean slate of preferences for trying the
+/// raft from the start. The pair shows the one that would change something.
+void AddSwitches(Object& screen, SettingsSetter& settings, UI_Manager& hud) {
+  const auto corner = [](float x) { return At(anchor::kTopRight, x, -100, 136, 142); };
+  Object& mute = AddButton(screen, "Mute", corner(-100), theme::kQuiet, {}, "volume-high").object();
+  Object& unmute = AddButton(screen, "UnMute", corner(-100), theme::kQuiet, {}, "volume-off").object();
+  const bool audible = screen.world().Service<Preferences>().Get(keys::kAudio) == 1;
+  mute.SetActive(audible);
+  unmute.SetActive(!audible);
+  mute.Get<Button>().onClick.Listen(settings, [&settings, on = Ref(mute), off = Ref(unmute)] {
+    settings.Mute();
+    on->SetActive(false);
+    off->SetActive(true);
+  });
+  unmute.Get<Button>().onClick.Listen(settings, [&settings, on = Ref(mute), off = Ref(unmute)] {
+    settings.UnMute();
+    off->SetActive(false);
+    on->SetActive(true);
+  });
+  AddButton(screen, "ResetPrefs", corner(-252), theme::kAlarm, {}, "delete")
+      .onClick.Listen(hud, &UI_Manager::ResetPrefs);
+}
+
 }  // namespace
 
-void AddRaftHud(World& world, RaftControls& controls) {
+void AddRaftHud(World& world, RaftControls& controls, SettingsSetter& settings) {
   Object& screen = AddScreen(world, "Round HUD", order::kHud);
   screen.tag = tags::kUI;
   auto& hud = screen.Add<UI_Manager>();
@@ -81,6 +107,7 @@ void AddRaftHud(World& world, RaftControls& controls) {
   hud.fade = AddSceneFade(world);
   AddRoundButtons(screen, hud);
   AddTools(screen, controls);
+  AddSwitches(screen, settings, hud);
 }
 
 }  // namespace lf

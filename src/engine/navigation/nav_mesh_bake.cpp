@@ -27,6 +27,11 @@ constexpr float kOutlineErrorCells = 0.9f;
 // Long thin polygons mislead the search, which measures between the middles of their edges.
 constexpr int kLongestEdgeCells = 24;
 constexpr size_t kMostObstacles = RC_WALKABLE_AREA - 1;
+// An axis of a box with more than this of its length upright stands up rather than lies along the floor.
+constexpr float kUpright = 0.9f;
+// Cells are marked by their centres: a blocker that reaches this many cells out on either side of its
+// middle covers the centre of every cell that it crosses.
+constexpr float kCellsToCover = 0.51f;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -43,7 +48,7 @@ struct Footprint {
 
   Footprint(const SceneryBox& box, float margin) {
     const glm::mat3 axes = glm::mat3_cast(box.rotation);
-    const Vec3 along = std::abs(axes[0].y) < 0.9f ? Normalized(Flat(axes[0])) : Normalized(Flat(axes[2]));
+    const Vec3 along = std::abs(axes[0].y) < kUpright ? Normalized(Flat(axes[0])) : Normalized(Flat(axes[2]));
     const Vec3 across = glm::cross(along, kUp);
     const auto reach = [&](Vec3 direction) { return glm::dot(glm::abs(direction * axes), box.halfSize); };
     const Vec3 a = along * (reach(along) + margin);
@@ -56,11 +61,11 @@ struct Footprint {
 };
 
 void MarkBlocker(rcContext& context, const SceneryBox& box, rcCompactHeightfield& field) {
-  // Cells are marked by their centres, so a wall thinner than a cell has to be thickened.
-  const float margin = std::max(kCell * 0.51f - std::min(box.halfSize.x, box.halfSize.z), 0.0f);
+  // A wall thinner than a cell has to be thickened.
+  const float margin = std::max(kCell * kCellsToCover - std::min(box.halfSize.x, box.halfSize.z), 0.0f);
   const Footprint print(box, margin);
   const Vec3 base{box.center.x, print.bottom - kHeadroom, box.center.z};
-  if (box.round && (box.rotation * kUp).y > 0.9f) {
+  if (box.round && (box.rotation * kUp).y > kUpright) {
     rcMarkCylinderArea(&context, &base.x, box.halfSize.x + margin, print.top - base.y, RC_NULL_AREA, field);
   } else {
     rcMarkConvexPolyArea(&context, &print.corners[0].x, 4, base.y, print.top, RC_NULL_AREA, field);

@@ -17,6 +17,14 @@ constexpr float kLastStretch = 1.2f;
 constexpr float kLookAhead = 2.2f;
 // How far it veers, as a share of its forward speed.
 constexpr float kStrongestVeer = 0.8f;
+// How sharply it veers from one straight ahead, before the veer is cut to the strongest.
+constexpr float kVeerGain = 2;
+// One ahead that walks slower than this share of its speed is overtaken; a faster one is followed.
+constexpr float kOvertakeShare = 0.8f;
+// Two on the same spot part in directions this many degrees apart for each place between them.
+constexpr float kTieBreakDegrees = 67;
+// The most of an overlap that one frame's nudge undoes.
+constexpr float kNudgeShareOfOverlap = 0.5f;
 constexpr float kNudgePerSecond = 8;
 constexpr float kFastestNudge = 3;
 // Keeps a nudge from cancelling a slow walk.
@@ -50,15 +58,15 @@ Avoidance Avoid(const Walker& self, std::span<const Walker> crowd, Vec3 heading,
     const float distance = glm::length(offset);
     if (distance < room) {
       // Two on the very same spot part in a direction that follows from their order.
-      const Vec3 tieBreak = FromYaw(static_cast<float>(&self - &other) * 67) * kForward;
+      const Vec3 tieBreak = FromYaw(static_cast<float>(&self - &other) * kTieBreakDegrees) * kForward;
       avoidance.nudge += (distance > 1e-4f ? -offset / distance : tieBreak) * (room - distance);
     }
     const float ahead = glm::dot(offset, heading);
     const float aside = glm::dot(offset, right);
-    const bool catchingUp = glm::dot(other.agent->Velocity(), heading) < self.agent->speed * 0.8f;
+    const bool catchingUp = glm::dot(other.agent->Velocity(), heading) < self.agent->speed * kOvertakeShare;
     if (ahead > 0 && ahead < lookAhead && std::abs(aside) < room && catchingUp) {
       avoidance.veer +=
-          (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room) * (1 - ahead / kLookAhead) * 2;
+          (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room) * (1 - ahead / kLookAhead) * kVeerGain;
     }
   }
   avoidance.veer = std::clamp(avoidance.veer, -1.0f, 1.0f);
@@ -92,8 +100,8 @@ Vec3 Walk(const Walker& self, NavRoute& route, std::span<const Walker> crowd, fl
       Normalized(heading + glm::cross(kUp, heading) * (avoidance.veer * kStrongestVeer)) * speed;
   const Vec3 velocity = MoveTowards(agent.Velocity(), wanted, agent.acceleration * dt);
   const float fastestNudge = std::min(kFastestNudge, agent.speed * kNudgeShareOfSpeed);
-  const Vec3 nudge =
-      MoveTowards(Vec3(0), avoidance.nudge * std::min(kNudgePerSecond, 0.5f / dt), fastestNudge);
+  const Vec3 nudge = MoveTowards(
+      Vec3(0), avoidance.nudge * std::min(kNudgePerSecond, kNudgeShareOfOverlap / dt), fastestNudge);
   if (velocity == Vec3(0) && nudge == Vec3(0)) return {};
 
   route.MoveTo(*self.mesh, route.Position() + (velocity + nudge) * dt);
