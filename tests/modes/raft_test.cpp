@@ -193,7 +193,12 @@ TEST_F(Raft, TheCornerButtonsMuteForThisVisitAndForgetThePreferences) {
 
   saves().Set(keys::kMoney, 300);
   Press("ResetPrefs");
+  Press("CancelReset");
+  EXPECT_THAT(prefs().All(), testing::Not(IsEmpty()));
+  Press("ResetPrefs");
+  Press("ConfirmReset");
   EXPECT_THAT(prefs().All(), IsEmpty());
+  EXPECT_FALSE(session->CanPress("ConfirmReset"));
   EXPECT_EQ(saves().Get(keys::kMoney), 300);
 }
 

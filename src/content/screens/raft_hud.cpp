@@ -1,6 +1,7 @@
 #include "content/screens/raft_hud.h"
 
 #include "content/screens/game_kit.h"
+#include "content/screens/settings_screen.h"
 #include "frame/global_events.h"
 #include "frame/keys.h"
 #include "frame/settings.h"
@@ -90,8 +91,11 @@ void AddSwitches(Object& screen, SettingsSetter& settings, UI_Manager& hud) {
     off->SetActive(false);
     on->SetActive(true);
   });
+  // Forgetting every preference loses the player's progress too, so it asks first.
+  Object& question = AddResetQuestion(AddScreen(screen.world(), "Reset Screen", order::kDialogs),
+                                      {hud, &UI_Manager::ResetPrefs});
   AddButton(screen, "ResetPrefs", corner(-252), theme::kAlarm, {}, "delete")
-      .onClick.Listen(hud, &UI_Manager::ResetPrefs);
+      .onClick.Listen(hud, [question = Ref(question)] { question->SetActive(true); });
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ SwitchLook& AddSwitch(Object& panel, const std::string& name, float x, const Spr
   return look;
 }
 
+}  // namespace
+
 Object& AddResetQuestion(Object& screen, const Callback<>& reset) {
   const Dialog dialog = AddDialog(screen, "Reset Question", {900, 760}, "START OVER?", theme::kAlarm);
   AddBadge(dialog.panel, "delete", At(anchor::kTop, 0, -200, 170, 170), theme::kAlarm);
@@ -43,11 +45,12 @@ Object& AddResetQuestion(Object& screen, const Callback<>& reset) {
   keep.onClick.Listen(keep, [root = Ref(dialog.root)] { root->SetActive(false); });
   Button& erase = AddButton(dialog.panel, "ConfirmReset", At(anchor::kBottom, 205, 135, 370, 150),
                             theme::kAlarm, "DELETE");
-  erase.onClick.Listen(erase, reset);
+  erase.onClick.Listen(erase, [reset, root = Ref(dialog.root)] {
+    root->SetActive(false);
+    reset();
+  });
   return dialog.root;
 }
-
-}  // namespace
 
 void AddSettings(Object& hud, const Callback<>& reset) {
   Object& screen = AddScreen(hud.world(), "Settings Screen", order::kDialogs);

@@ -9,4 +9,8 @@ namespace lf {
 /// privacy. Given `reset`, the panel also offers to start over, and asks before it calls that.
 void AddSettings(Object& hud, const Callback<>& reset = {});
 
+/// A hidden question on `screen` that calls `reset` only once the player has confirmed that everything
+/// may go, and then closes. Activate it to ask.
+Object& AddResetQuestion(Object& screen, const Callback<>& reset);
+
 }  // namespace lf
