@@ -60,6 +60,7 @@ void LevelManager::PickedPaintingTutorial() {
 
 void LevelManager::StolePaintingTutorial() {
   if (lastSteal) {
+    PointOnlyAt({});
     FinishTutorial();
     GoToTutorialStep(EscapeStep);
     StartSequence(LateTutorialEscape());
@@ -83,7 +84,6 @@ void LevelManager::DeadEnemy(Object& /*enemy*/) {
 
 // All in one frame: whoever quits before the escape still finds the shop open and the money there.
 void LevelManager::FinishTutorial() {
-  PointOnlyAt({});
   lightAnim->Play("Alarm");
   prefs().Set(keys::kTutorial, 1);
   prefs().Set(keys::kCompanionsUpgrade, static_cast<int>(ShopUnlockState::Unlocked));
