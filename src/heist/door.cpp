@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "frame/layers.h"
+#include "frame/parameters.h"
 #include "frame/tags.h"
 
 namespace lf {
@@ -18,7 +19,7 @@ void Door::OnFrame() {
   std::erase(inside, nullptr);
   const auto counted = [this](const Ref<Collider>& body) { return Counts(body->object()); };
   objects = static_cast<int>(std::count_if(inside.begin(), inside.end(), counted));
-  anim->SetBool("Open", objects > 0);
+  anim->SetBool(parameters::kOpen, objects > 0);
 }
 
 bool Door::Counts(const Object& body) const {

@@ -15,9 +15,10 @@ inline bool DoublingOffered(const CompanionsManager& crew) {
 
 /// Pays the take once more, and shows the doubled sum for a moment.
 inline Sequence GrantDoubling(Ref<CompanionsManager> crew, Ref<Label> reward) {
+  constexpr float kSecondsShown = 1;
   reward->text = CalcUtils::FormatNumber(2 * crew->moneyExported);
   PayMoney(crew->world().Service<SaveStore>(), crew->moneyExported);
-  co_await Seconds(1);
+  co_await Seconds(kSecondsShown);
 }
 
 }  // namespace lf

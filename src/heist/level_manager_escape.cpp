@@ -31,6 +31,9 @@ constexpr int kMapAfterTheLast = 1;
 constexpr float kIconShrinkPerPlace = 0.1f;
 constexpr float kSmallestIcon = 0.3f;
 constexpr Color kLostHelperTint{0.5f, 0.5f, 0.5f, 1};
+// Each helper's icon overlaps the next one out, and the player's overlaps them all.
+constexpr int kOuterHelperOrder = 2;
+constexpr int kPlayerOrderPastLeftSide = 5;
 
 }  // namespace
 
@@ -139,9 +142,10 @@ void LevelManager::ShowHowManyDead() {
   const int left = startHelperAmount / 2;
   const int right = startHelperAmount - left;
   const int deadLeft = dead / 2;
-  for (int i = 0; i < left; ++i) addHelper(left - 1 - i, i + 2, i < deadLeft);
-  world().Instantiate(playerUIElement, *deadUIHolder).Get<Canvas>().sortingOrder = left + 5;
-  for (int i = 0; i < right; ++i) addHelper(i, right + 2 - i, i >= right - (dead - deadLeft));
+  for (int i = 0; i < left; ++i) addHelper(left - 1 - i, kOuterHelperOrder + i, i < deadLeft);
+  world().Instantiate(playerUIElement, *deadUIHolder).Get<Canvas>().sortingOrder =
+      left + kPlayerOrderPastLeftSide;
+  for (int i = 0; i < right; ++i) addHelper(i, kOuterHelperOrder + right - i, i >= right - (dead - deadLeft));
   helpersLeftText->text = fmt::format("{} 帮手幸存", alive);
 }
 

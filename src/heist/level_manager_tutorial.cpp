@@ -5,6 +5,7 @@
 #include "frame/keys.h"
 #include "frame/parameters.h"
 #include "heist/level_manager.h"
+#include "heist/map_layout.h"
 
 namespace lf {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kValuables = 3;
 // Just enough for the helper that the hideout insists on.
 constexpr double kReward = 500;
 constexpr float kSecondsBeforeEscape = 0.8f;
-constexpr int kGuideSteps = 2;
+// Each painting grabbed opens one barrier.
+constexpr int kGuideSteps = static_cast<int>(MapLayout::kGuideBarriers.size());
 
 }  // namespace
 
@@ -52,12 +54,13 @@ void LevelManager::CompleteMovementTutorial() {
 }
 
 void LevelManager::PickedPaintingTutorial() {
-  if (tutorialIndex == GrabStep || tutorialIndex == LastStealStep) PointOnlyAt({ExportHand});
+  if (lastSteal || tutorialIndex == GrabStep) PointOnlyAt({ExportHand});
   if (tutorialIndex == GrabStep) GoToTutorialStep(DeliverStep);
 }
 
 void LevelManager::StolePaintingTutorial() {
   if (lastSteal) {
+    PointOnlyAt({});
     FinishTutorial();
     GoToTutorialStep(EscapeStep);
     StartSequence(LateTutorialEscape());
@@ -81,7 +84,6 @@ void LevelManager::DeadEnemy(Object& /*enemy*/) {
 
 // All in one frame: whoever quits before the escape still finds the shop open and the money there.
 void LevelManager::FinishTutorial() {
-  PointOnlyAt({});
   lightAnim->Play("Alarm");
   prefs().Set(keys::kTutorial, 1);
   prefs().Set(keys::kCompanionsUpgrade, static_cast<int>(ShopUnlockState::Unlocked));
@@ -104,13 +106,14 @@ Sequence LevelManager::TutorialEnemyWave() { return SpawnWave(false); }
 
 void LevelManager::SetUpGuide(Object& guides) {
   secondTutorial = true;
-  for (const int child : {0, 1, 4}) secondTutorialArrows.emplace_back(guides.Child(child).Get<Animator>());
-  for (const int child : {2, 3}) secondTutorialBarrier.emplace_back(guides.Child(child));
+  for (const int child : MapLayout::kGuideArrows)
+    secondTutorialArrows.emplace_back(guides.Child(child).Get<Animator>());
+  for (const int child : MapLayout::kGuideBarriers) secondTutorialBarrier.emplace_back(guides.Child(child));
   secondTutorialArrows[0]->SetBool(kShow, true);
   for (const Ref<Object>& barrier : secondTutorialBarrier) barrier->SetActive(true);
 }
 
-// Each painting grabbed opens one barrier. The first arrow points at the first, the others at the second.
+// The first arrow points at the first barrier, the others at the second.
 void LevelManager::CountSecondTutorial() {
   const int step = secondTutorialIndex++;
   if (step >= kGuideSteps) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/object.h"
 
 namespace lf {
@@ -9,6 +11,9 @@ class MapLayout {
  public:
   static constexpr int kSpawnGroups = 3;
   static constexpr int kPointsPerGroup = 2;
+  /// The guide's children that are arrows, and those that are barriers, in the order of its steps.
+  static constexpr std::array<int, 3> kGuideArrows{0, 1, 4};
+  static constexpr std::array<int, 2> kGuideBarriers{2, 3};
 
   explicit MapLayout(Object& root) : root(root) {}
 
@@ -16,17 +21,20 @@ class MapLayout {
   Object& Steal() const { return Fixed(1); }
   Object& Player() const { return Fixed(2); }
   /// The groups are front, mid and top.
-  Object& SpawnPoint(int group, int point) const { return Fixed(3 + group).Child(point); }
+  Object& SpawnPoint(int group, int point) const { return Fixed(kFirstSpawnGroup + group).Child(point); }
   /// Each of its children is one valuable.
   Object& Valuables() const { return root.Child(1); }
 
-  /// Null on a map without guides. Children 0, 1 and 4 are arrows, and 2 and 3 barriers.
+  /// Null on a map without guides.
   Object* Guides() const {
     Object& last = root.Child(root.ChildCount() - 1);
     return last.name == "Guides" && last.ChildCount() > 0 ? &last : nullptr;
   }
 
  private:
+  /// The fixed positions are the truck, the steal spot and the player, then the spawn groups.
+  static constexpr int kFirstSpawnGroup = 3;
+
   Object& Fixed(int index) const { return root.Child(0).Child(index); }
 
   Object& root;

@@ -1,5 +1,6 @@
 #include "actors/loot/export.h"
 #include "frame/global_events.h"
+#include "frame/parameters.h"
 #include "support/heist_test.h"
 
 namespace lf {
@@ -56,6 +57,36 @@ TEST_F(HeistTest, EveryEndOfTheTutorialPaysForTheFirstHelperAtOnce) {
     EXPECT_EQ(ActiveScene(), SceneId::Hideout);
     EXPECT_EQ(prefs().Get(keys::kCompanionsUpgrade), 2);
     EXPECT_EQ(saves().Get(keys::kMoney), 500);
+  }
+}
+
+// Each step's hands point at its goal; once the last paintings are out, a grab points at the truck.
+TEST_F(HeistTest, TutorialHandsPointAtEachStepsGoal) {
+  Start(SceneId::Tutorial);
+  LevelManager& tutorial = heist();
+  const auto killEnemies = [&] {
+    for (const Ref<Object>& enemy : tutorial.tutorialEnemies) GlobalEvents::removeEnemy.Raise(*enemy);
+  };
+  using Hand = LevelManager::TutorialHand;
+  const std::tuple<const char*, std::function<void()>, int, std::vector<Hand>> steps[] = {
+      {"moved", [&] { tutorial.CompleteMovementTutorial(); }, 1, {Hand::FirstPaintingHand}},
+      {"grabbed", [&] { tutorial.PickedPaintingTutorial(); }, 2, {Hand::ExportHand}},
+      {"delivered", [&] { tutorial.StolePaintingTutorial(); }, 3, {Hand::EnemiesHand}},
+      {"fought", killEnemies, 4, {Hand::FirstPaintingHand, Hand::SecondPaintingHand}},
+      {"grabbed again", [&] { tutorial.PickedPaintingTutorial(); }, 4, {Hand::ExportHand}},
+      {"delivered again", [&] { tutorial.StolePaintingTutorial(); }, 5, {}},
+      {"grabbed after the end", [&] { tutorial.PickedPaintingTutorial(); }, 5, {Hand::ExportHand}},
+  };
+  ASSERT_GE(tutorial.tutorialEnemies.size(), static_cast<size_t>(tutorial.tutorialTargetEnemyDead));
+  for (const auto& [step, act, index, shown] : steps) {
+    SCOPED_TRACE(step);
+    act();
+    EXPECT_EQ(tutorial.tutorialIndex, index);
+    std::vector<Hand> showing;
+    for (size_t hand = 0; hand < tutorial.hands.size(); ++hand) {
+      if (tutorial.hands[hand]->GetBool(parameters::kShow)) showing.push_back(static_cast<Hand>(hand));
+    }
+    EXPECT_EQ(showing, shown);
   }
 }
 

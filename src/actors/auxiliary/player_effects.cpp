@@ -2,11 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
+#include "frame/parameters.h"
 
 namespace lf {
 
 void PlayerAnimation::SetAnimationState(GameController::GameState gameState) const {
-  animator->SetInt("MoveState", levelStateToInt(gameState));
+  animator->SetInt(parameters::kMoveState, levelStateToInt(gameState));
 }
 
 int PlayerAnimation::levelStateToInt(GameController::GameState gameState) {

@@ -53,7 +53,6 @@ class CompanionMovement : public Component, public Headings {
   bool exporting = false;
 
   bool Carrying() const { return carryingPainting || carryingStatue; }
-  bool IsSpecialHelper() const { return isSpecialHelper; }
 
   /// Makes this the special helper. Call it before it starts.
   void SpecialHelper();

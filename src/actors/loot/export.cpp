@@ -13,7 +13,8 @@
 namespace lf {
 namespace {
 
-constexpr std::string_view kExporting = "Exporting";
+using parameters::kExporting;
+
 constexpr float kSecondsSavedPerLevel = 0.1f;
 constexpr float kShortestHandOver = 0.25f;
 constexpr float kDrainRate = 2;

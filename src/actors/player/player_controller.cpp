@@ -5,6 +5,7 @@
 #include "frame/game_controller.h"
 #include "frame/global_events.h"
 #include "frame/global_ref.h"
+#include "frame/parameters.h"
 #include "frame/tags.h"
 #include "heist/level_manager.h"
 
@@ -38,7 +39,7 @@ void PlayerController::OnStart() {
   startMaterial = rend->SharedMaterial();
   targetModelRotation = modelHolder->Rotation();
   ragdoll.Gather(*modelHolder);
-  anim->SetBool("Swimming", false);
+  anim->SetBool(parameters::kSwimming, false);
   GlobalEvents::playerRevive.Listen(*this, &PlayerController::PlayerRevive);
 }
 

@@ -117,10 +117,11 @@ void AddLevel(LevelManager& heist) {
     heist.tutorialEnemies.emplace_back(enemy->object());
 
   // The first barrier shuts the back room, and the second closes the front door behind the player.
-  heist.tutorialBarrier = map.Guides()->Child(2);
+  auto [backRoom, frontDoor] = MapLayout::kGuideBarriers;
+  heist.tutorialBarrier = map.Guides()->Child(backRoom);
   heist.tutorialBarrier->SetActive(true);
-  map.Guides()->Child(3).tag = tags::kCloseBehind;
-  map.Guides()->Child(3).SetActive(true);
+  map.Guides()->Child(frontDoor).tag = tags::kCloseBehind;
+  map.Guides()->Child(frontDoor).SetActive(true);
 }
 
 }  // namespace
