@@ -11,6 +11,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/kit.h"
+#include "frame/parameters.h"
 #include "heist/level_manager.h"
 
 namespace lf {
@@ -101,10 +102,11 @@ Export& AddExportZone(World& world) {
   zone.stealSlider = AddBar(canvas, "Hand Over", At(0, 28, 300, 40), theme::kGold);
   zone.stealSlider->easeSeconds = 0;
   Object& bar = zone.stealSlider->object();
-  zone.anim = root.Add<Animator>().AddSwitch("Exporting", 0.2f, [&floor, &bar](Object&, float t) {
-    floor.OwnMaterial()->SetColor(kCoverColor, kWhite.WithAlpha(0.3f * t));
-    bar.SetLocalScale(Vec3(EaseOvershoot(t)));
-  });
+  zone.anim = root.Add<Animator>().AddSwitch(
+      std::string(parameters::kExporting), 0.2f, [&floor, &bar](Object&, float t) {
+        floor.OwnMaterial()->SetColor(kCoverColor, kWhite.WithAlpha(0.3f * t));
+        bar.SetLocalScale(Vec3(EaseOvershoot(t)));
+      });
 
   Object& pointer = AddWidget(AddWorldCanvas(root, "Arrow Hint", {0, 2.4f, 0}), "Pointer", Sized(0, 0));
   AddBob(AddIcon(pointer, "arrow-down-bold", Sized(150, 150), theme::kGo).object(), {0, 24}, 0.6f);

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame/layers.h"
+#include "frame/parameters.h"
 #include "heist/door.h"
 
 namespace lf {
@@ -102,10 +103,11 @@ void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingM
 
   Object& leaves = frame.AddChild("Leaves");
   for (const float leafYaw : {0.0f, 180.0f}) AddModel(leaves, "Leaf", DoorLeafMesh(sideDoor), {}, leafYaw);
-  auto& animator = leaves.Add<Animator>().AddSwitch("Open", kDoorSeconds, [](Object& both, float t) {
-    for (Object* leaf : both.Children())
-      leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
-  });
+  auto& animator = leaves.Add<Animator>().AddSwitch(
+      std::string(parameters::kOpen), kDoorSeconds, [](Object& both, float t) {
+        for (Object* leaf : both.Children())
+          leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
+      });
 
   frame.layer = layers::kSensor;
   frame.Add<BoxCollider>(kDoorReach, kUp).isTrigger = true;
