@@ -107,6 +107,10 @@ Object& AddPainting(Object& group, Vec3 position, Grade grade, int picture, bool
   Object& frame = AddModel(root, "Frame", PictureFrameMesh(tier)).object();
   frame.SetLocalRotation(FromEuler({kEaselLean, 0, 0}));
   frame.Add<Outline>().width = 0.03f;
+  frame.Add<Animator>().AddMotion([&frame, &group](Animator&, float) {
+    const bool carried = frame.Parent()->Parent() != &group;
+    frame.SetLocalRotation(FromEuler({carried ? -40.0f : kEaselLean, 0, 0}));
+  });
   painting.mat = AddModel(frame, "Canvas", CanvasMesh());
   painting.texture = ArtworkTexture(picture);
   for (const float x : {-0.5f, 0.5f})
