@@ -30,7 +30,7 @@ constexpr int kMapAfterTheLast = 1;
 
 constexpr float kIconShrinkPerPlace = 0.1f;
 constexpr float kSmallestIcon = 0.3f;
-constexpr Color kLostHelperTint{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kLostHelperTint{0.3f, 0.34f, 0.55f, 0.5f};
 // Each helper's icon overlaps the next one out, and the player's overlaps them all.
 constexpr int kOuterHelperOrder = 2;
 constexpr int kPlayerOrderPastLeftSide = 5;

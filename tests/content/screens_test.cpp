@@ -62,6 +62,26 @@ TEST_F(ScreensTest, EveryMapsNameAndDescriptionFitThePlayPanel) {
   }
 }
 
+// Each size is reached by resizing a running scene, so that what is laid out once is laid out again.
+TEST_P(ScreensTest, EveryShownTextStaysWholeOnTheScreenAtEverySize) {
+  prefs().Set(keys::kTutorial, GetParam() != SceneId::Tutorial);
+  Start(GetParam());
+  for (const glm::ivec2& size : {glm::ivec2(360, 640), {1080, 2400}, {1280, 720}, {540, 960}}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    game().platform.input.SetScreen(size);
+    session->Wait(1);
+    const Rect screen = Rect{{}, Vec2(size)}.Grown(1);
+    for (const Shown& shown : Survey(world())) {
+      const Label* label = FindEnabled<Label>(*shown.object);
+      if (shown.inWorld || !label || label->text.empty()) continue;
+      SCOPED_TRACE(shown.object->name);
+      ExpectLegible(*label, shown.box.size);
+      const Rect bounds = shown.box.Bounds();
+      EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << label->text;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreensTest,
                          testing::Values(SceneId::Hideout, SceneId::Heist, SceneId::Tutorial, SceneId::Bonus,
                                          SceneId::Raft, SceneId::Dots));

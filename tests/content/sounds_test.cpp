@@ -3,7 +3,10 @@
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
 #include "engine/audio/synth.h"
+#include "frame/keys.h"
+#include "playtest/autopilot.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 #include "support/sound_levels.h"
 
 namespace lf {
@@ -22,10 +25,12 @@ TEST(Synth, NotesAreInTuneAndALoopsTailComesRoundToItsStart) {
 
 TEST(Sounds, EveryEffectIsHeardAndStartsAndEndsWithoutAClick) {
   for (const auto& effect : EffectCatalogue()) {
-    const std::span<const float> samples = effect.clip->Samples();
-    SCOPED_TRACE(effect.clip->Name());
-    EXPECT_GT(Peak(samples), 0.5f);
-    EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.01f);
+    for (const ClipPtr& clip : effect.clips.empty() ? std::vector{effect.clip} : effect.clips) {
+      const std::span<const float> samples = clip->Samples();
+      SCOPED_TRACE(clip->Name());
+      EXPECT_GT(Peak(samples), 0.5f);
+      EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.01f);
+    }
   }
 }
 
@@ -56,6 +61,35 @@ TEST(Sounds, TheBusiestFightDoesNotClip) {
     peak = std::max(peak, Peak(platform.audioOut.Listen(kSampleRate / 60)));
   }
   EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f)));
+}
+
+// As a player hears it: the autopilot plays a late map with a full crew, whose orders and shots come
+// many at once, and the whole mix is recorded.
+class RecordedHeist : public GameTest {};
+
+TEST_F(RecordedHeist, AFullCrewsFightsStayClearOfFullScale) {
+  options.platform.audio = AudioDriver::Loopback;
+  session.emplace(options);
+  for (const auto& [key, value] : {std::pair(keys::kTutorial, 1),
+                                   {keys::kMap, 12},
+                                   {keys::kMapFake, 12},
+                                   {keys::kHelpers, 10},
+                                   {keys::kHelpersFake, 10}})
+    prefs().Set(key, value);
+  float peak = 0;
+  session->afterFrame = [&] {
+    peak = std::max(peak, Peak(game().platform.audioOut.Listen(kSampleRate / 60)));
+  };
+  Start(SceneId::Heist);
+  int shots = 0;
+  Autopilot pilot(*session);
+  for (int second = 0; second < 40 && ActiveScene() == SceneId::Heist; ++second) {
+    pilot.Play(1);
+    shots += static_cast<int>(std::ranges::count(session->TakeNews().sounds, "Shoot"));
+  }
+  EXPECT_GT(shots, 50);
+  // The output's limiter would hold any mix at full scale, so the mix has to stay clear of it.
+  EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ void Burglar(MeshBuilder& b) {
   });
 }
 
+constexpr Color kHelperHair = Rgb(0x3B2A2E);
+
 void Hair(MeshBuilder& b, Color color) {
   Hat(b, 40, [&] {
     b.Lathe({}, {{0.44f, -0.02f}, {0.39f, 0.23f}, {0.23f, 0.37f}, {0, 0.41f}}, color, kHeadSides);
@@ -155,11 +157,12 @@ void Overalls(MeshBuilder& b, Color cloth, Color shirt, const std::function<void
   b.Mirrored([&] { b.Rod({0.14f, 0.8f, -0.275f}, {0.17f, 1.2f, -0.22f}, 0.045f, shirt, 3); });
 }
 
+// Without a mask, at home, a helper is seen from above against a wooden floor, so the hair is dark.
 void Helper(MeshBuilder& b) {
   Overalls(b, kOrange, kCream, [&] {
-    Hair(b, kWalnut);
+    Hair(b, kHelperHair);
     for (const float x : {-0.16f, 0.0f, 0.16f})
-      b.Rod({x, 0.27f, 0.1f}, {x * 1.5f + 0.06f, 0.42f, 0.33f}, 0.12f, kWalnut, 4, 0);
+      b.Rod({x, 0.27f, 0.1f}, {x * 1.5f + 0.06f, 0.42f, 0.33f}, 0.12f, kHelperHair, 4, 0);
   });
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kStatueLift = 0.5f;
 constexpr float kLiftSeconds = 0.3f;
+/// Degrees, as the easel's lean.
+constexpr float kCarriedLean = -40;
 // The surface's outline is rough, so the blocked disc has to end well short of the slots.
 constexpr float kObstacleInset = 0.3f;
 constexpr float kPocketingPerSecond = 2.5f;
@@ -107,6 +109,12 @@ Object& AddPainting(Object& group, Vec3 position, Grade grade, int picture, bool
   Object& frame = AddModel(root, "Frame", PictureFrameMesh(tier)).object();
   frame.SetLocalRotation(FromEuler({kEaselLean, 0, 0}));
   frame.Add<Outline>().width = 0.03f;
+  // A carrier turns round to walk off, which would tip the easel's lean toward the camera and show the
+  // frame edge on. Leaning the other way, the picture faces the camera from either side.
+  frame.Add<Animator>().AddMotion([&frame, &group](Animator&, float) {
+    const bool carried = frame.Parent()->Parent() != &group;
+    frame.SetLocalRotation(FromEuler({carried ? kCarriedLean : kEaselLean, 0, 0}));
+  });
   painting.mat = AddModel(frame, "Canvas", CanvasMesh());
   painting.texture = ArtworkTexture(picture);
   for (const float x : {-0.5f, 0.5f})

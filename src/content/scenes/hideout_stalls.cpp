@@ -58,8 +58,10 @@ Object& AddStall(Object& garage, UpgradeData& shop) {
   for (const MeshRenderer* prop : stall.FindAllBelow<MeshRenderer>())
     shop.allProps.emplace_back(prop->object());
 
+  constexpr float kSignWidth = 214;
   Object& sign = AddWorldCanvas(stall, "Sign", {0, 3.1f, 0.9f});
-  Object& board = AddWidget(sign, "Board", Sized(214, 62));
+  sign.Get<Canvas>().keepWholeWidth = kSignWidth + 10;
+  Object& board = AddWidget(sign, "Board", Sized(kSignWidth, 62));
   AddImage(board, "Unlit", Filling(), Sprite::Rounded(18), theme::kPanel).outline = 5;
   Image& lit = AddImage(board, "Lit", Filling(), Sprite::Rounded(18), look.color);
   lit.sheen = 0.25f;

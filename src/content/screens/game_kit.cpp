@@ -6,6 +6,7 @@ namespace lf {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kPriceTagWidth = 236;
 
 Image& AddOutlined(Object& parent, std::string name, const Spot& spot, float radius, Color color) {
   Image& image = AddImage(parent, std::move(name), spot, Sprite::Rounded(radius), color);
@@ -96,9 +97,11 @@ void AddConfettiRain(Object& parent) {
 }
 
 PriceTag AddPriceTag(Object& parent, Vec3 offset) {
-  Object& tag = AddWidget(AddWorldCanvas(parent, "Price Tag", offset), "Tag", Sized(0, 0));
+  Object& canvas = AddWorldCanvas(parent, "Price Tag", offset);
+  canvas.Get<Canvas>().keepWholeWidth = kPriceTagWidth + 8;
+  Object& tag = AddWidget(canvas, "Tag", Sized(0, 0));
   Roll(AddImage(tag, "Tip", At(0, 18, 34, 34), Sprite::Rounded(5), theme::kPaper), 45);
-  Object& bubble = AddOutlined(tag, "Bubble", At(0, 66, 236, 92), 26, theme::kPanel).object();
+  Object& bubble = AddOutlined(tag, "Bubble", At(0, 66, kPriceTagWidth, 92), 26, theme::kPanel).object();
   bubble.Get<Image>().outline = 4;
   bubble.Get<Image>().outlineColor = theme::kPaper;
   Label& price = AddLabel(bubble, "Price", At(0, 13, 218, 56), {}, 46);

@@ -1,5 +1,7 @@
 #include "content/screens/heist_hud.h"
 
+#include <cmath>
+
 #include "actors/crew/companions_manager.h"
 #include "actors/loot/export.h"
 #include "frame/parameters.h"
@@ -52,7 +54,12 @@ void AddWaveNotices(Object& hud, LevelManager& heist) {
   heist.waveTimeSlider->easeSeconds = 0.1f;
   heist.time = AddLabel(incoming, "Wave Seconds", At(anchor::kRight, -62, 6, 104, 60), {}, 42, theme::kMuted);
   heist.time->style.icon = "timer";
-  heist.waveIncoming = AddShow(incoming);
+  // The wave sets its length once; from there the number counts down with the bar.
+  AddShow(incoming).AddMotion([&bar = *heist.waveTimeSlider, &seconds = *heist.time](Animator& show, float) {
+    if (show.GetBool(parameters::kShow))
+      seconds.text = std::to_string(static_cast<int>(std::ceil(bar.value)));
+  });
+  heist.waveIncoming = incoming.Get<Animator>();
 
   Label& completed = AddBanner(hud, "Wave Completed", kNoticeRow, "WAVE CLEARED!", theme::kGo);
   heist.waveCompleted = AddShow(*completed.object().Parent());

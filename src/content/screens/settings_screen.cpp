@@ -36,9 +36,10 @@ SwitchLook& AddSwitch(Object& panel, const std::string& name, float x, const Spr
 }  // namespace
 
 Object& AddResetQuestion(Object& screen, const Callback<>& reset) {
-  const Dialog dialog = AddDialog(screen, "Reset Question", {900, 760}, "START OVER?", theme::kAlarm);
-  AddBadge(dialog.panel, "delete", At(anchor::kTop, 0, -200, 170, 170), theme::kAlarm);
-  AddParagraph(dialog.panel, "Reset Warning", At(0, -25, 760, 200),
+  // It stands over the settings, and is a little larger, so that nothing of them shows around it.
+  const Dialog dialog = AddDialog(screen, "Reset Question", {920, 1000}, "START OVER?", theme::kAlarm);
+  AddBadge(dialog.panel, "delete", At(anchor::kTop, 0, -250, 210, 210), theme::kAlarm);
+  AddParagraph(dialog.panel, "Reset Warning", At(0, -10, 760, 240),
                "All maps, upgrades, items and settings will be deleted. This cannot be undone.", 48);
   Button& keep =
       AddButton(dialog.panel, "CancelReset", At(anchor::kBottom, -205, 135, 370, 150), theme::kGo, "KEEP");

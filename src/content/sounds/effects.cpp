@@ -1,6 +1,8 @@
 #include "content/sounds/effects.h"
 
+#include <array>
 #include <initializer_list>
+#include <string>
 
 #include "content/sounds/instruments.h"
 
@@ -93,11 +95,21 @@ void Coins(Synth& synth) {
   Phrase(synth, Bell, {.start = 0.09, .seconds = 0.11f}, 0.012f, {"G6", "B6"});
 }
 
-void Hup(Synth& synth) {
-  Breath(synth, 0);
-  Sing(synth, 0.025, kUh, {.hertz = 400, .seconds = 0.09f, .release = 0.02f, .bendFrom = 0.62f});
-  synth.Add(0.14, {.hertz = 190, .seconds = 0.02f, .level = 0.25f, .bendFrom = 2, .bendSeconds = 0.008f});
+/// A helper's answer to an order.
+void Call(Synth& synth, double start, Vowel vowel, float hertz) {
+  Breath(synth, start);
+  Sing(synth, start + 0.025, vowel, {.hertz = hertz, .seconds = 0.09f, .release = 0.02f, .bendFrom = 0.62f});
+  synth.Add(
+      start + 0.14,
+      {.hertz = hertz * 0.475f, .seconds = 0.02f, .level = 0.25f, .bendFrom = 2, .bendSeconds = 0.008f});
 }
+
+// A whole crew may answer at once. Their calls differ, and start a little apart, so that they do not
+// pile up into one loud click.
+void Hup(Synth& synth) { Call(synth, 0, kUh, 400); }
+void Hey(Synth& synth) { Call(synth, 0.02, kEh, 440); }
+void Yo(Synth& synth) { Call(synth, 0.04, kOh, 360); }
+void Hai(Synth& synth) { Call(synth, 0.06, kAh, 420); }
 
 void SadHorn(Synth& synth) {
   Kick(synth, {});
@@ -224,14 +236,16 @@ struct Recipe {
   float volume;
   /// How far a random pitch strays from 1.
   float spread = 0;
+  /// Others that may be played in its place.
+  std::array<void (*)(Synth&), 3> variants{};
 };
 
 // A whole crew fires at once, so shots are by far the quietest.
 constexpr Recipe kRecipes[] = {
-    {SoundType::Hit, "Hit", Thump, 0.2f, 0.7f, 0.12f},
+    {SoundType::Hit, "Hit", Thump, 0.2f, 0.5f, 0.12f},
     {SoundType::Shoot, "Shoot", Pew, 0.14f, 0.24f, 0.15f},
     {SoundType::Loot, "Loot", Coins, 0.55f, 0.45f, 0.08f},
-    {SoundType::GiveOrder, "GiveOrder", Hup, 0.2f, 0.5f},
+    {SoundType::GiveOrder, "GiveOrder", Hup, 0.26f, 0.25f, 0, {Hey, Yo, Hai}},
     {SoundType::Death, "Death", SadHorn, 1.5f, 0.65f, 0.04f},
     {SoundType::Buy, "Buy", CashRegister, 0.8f, 0.55f},
     {SoundType::Alarm, "Alarm", Siren, 2, 0.35f},
@@ -245,17 +259,26 @@ constexpr Recipe kRecipes[] = {
     {SoundType::AdPanel, "AdPanel", Shimmer, 0.5f, 0.35f},
 };
 
-SoundController::SoundEffect Prepare(const Recipe& recipe) {
-  const auto synthesis = [build = recipe.build](std::span<float> samples) {
+ClipPtr MakeClip(const Recipe& recipe, void (*build)(Synth&), std::string name) {
+  const auto synthesis = [build](std::span<float> samples) {
     Synth synth(samples, Synth::Ending::Once);
     build(synth);
     synth.Finish(kPeak);
   };
-  return {.clip = std::make_shared<AudioClip>(recipe.name, recipe.seconds, synthesis),
-          .soundType = recipe.type,
-          .volume = recipe.volume,
-          .minPitch = 1 - recipe.spread,
-          .maxPitch = 1 + recipe.spread};
+  return std::make_shared<AudioClip>(std::move(name), recipe.seconds, synthesis);
+}
+
+SoundController::SoundEffect Prepare(const Recipe& recipe) {
+  SoundController::SoundEffect effect{.clip = MakeClip(recipe, recipe.build, recipe.name),
+                                      .soundType = recipe.type,
+                                      .volume = recipe.volume,
+                                      .minPitch = 1 - recipe.spread,
+                                      .maxPitch = 1 + recipe.spread};
+  if (recipe.variants.front()) effect.clips.push_back(effect.clip);
+  for (size_t i = 0; i < recipe.variants.size() && recipe.variants.at(i); ++i) {
+    effect.clips.push_back(MakeClip(recipe, recipe.variants.at(i), recipe.name + std::to_string(i + 2)));
+  }
+  return effect;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace lf {
 namespace {
 
-constexpr float kMusicVolume = 0.42f;
+constexpr float kMusicVolume = 0.36f;
 
 }  // namespace
 

@@ -26,6 +26,9 @@ class Canvas : public Component {
   float unitSize = 0.015f;
   /// What a world canvas is seen and touched through; the main camera if empty.
   Ref<Camera> eventCamera;
+  /// For a world canvas: how wide, in canvas units, what it shows is about its object. If not 0, it
+  /// slides in from a side of the screen that would cut it, and out again as its object leaves.
+  float keepWholeWidth = 0;
 
  private:
   void OnEnable() override;

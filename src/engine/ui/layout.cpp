@@ -35,6 +35,13 @@ struct Root {
   float depth = 0;
 };
 
+/// Where a thing `half` wide is centred so as to be whole while `centre`, its place, is right of the
+/// left edge; beyond it, the thing slides out twice as fast, so that it is gone as soon as it would be.
+float SlideInFromLeft(float centre, float half) {
+  if (centre >= half) return centre;
+  return centre >= 0 ? half : std::max(centre, 2 * centre + half);
+}
+
 std::optional<Root> PlaceRoot(const Canvas& canvas) {
   const World& world = canvas.world();
   if (canvas.space == Canvas::Space::Screen) {
@@ -49,10 +56,15 @@ std::optional<Root> PlaceRoot(const Canvas& canvas) {
       canvas.eventCamera ? canvas.eventCamera.Get() : world.Service<Graphics>().MainCamera();
   if (!camera) return std::nullopt;
   const Object& object = canvas.object();
-  const Vec3 center = camera->WorldToScreen(object.Position());
+  Vec3 center = camera->WorldToScreen(object.Position());
   if (center.z < camera->nearPlane) return std::nullopt;
   const Vec3 beside = camera->WorldToScreen(object.Position() + camera->object().Right());
   const Vec2 density = (beside.x - center.x) * canvas.unitSize * Vec2(object.Scale());
+  const float half = canvas.keepWholeWidth / 2 * std::abs(density.x);
+  const float width = ScreenOf(world).max.x;
+  if (half > 0 && 2 * half < width) {
+    center.x = width - SlideInFromLeft(width - SlideInFromLeft(center.x, half), half);
+  }
   const Widget* widget = object.Find<Widget>();
   return Root{&canvas, {center, {density.x, 0, 0, density.y}, widget ? widget->size : Vec2(0)}, center.z};
 }

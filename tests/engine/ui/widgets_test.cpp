@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/painter.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
@@ -156,6 +157,28 @@ TEST_F(WidgetsTest, AWorldCanvasFollowsItsObjectThroughTheCamera) {
   EXPECT_TRUE(Tap(engine, "Go"));
   canvas.SetPosition({0, 0, -30});
   EXPECT_EQ(StateOf("Go"), State::Hidden);
+}
+
+TEST_F(WidgetsTest, AWorldCanvasThatKeepsWholeSlidesInFromASideThatWouldCutIt) {
+  const Camera& camera = world.Create("Camera", {0, 0, -20}).Add<Camera>();
+  Object& post = world.Create("Post");
+  Object& canvas = AddWorldCanvas(post, "Tag", {});
+  canvas.Get<Canvas>().keepWholeWidth = 200;
+  const Object& bubble = AddWidget(canvas, "Bubble", Sized(200, 60));
+  Step();
+  const float half = 100 * ScreenBoxOf(bubble)->Density();
+  const float width = 1080;
+  // Where its object is seen, and where it is drawn, in halves of its width from the left edge.
+  const std::pair<float, float> cases[] = {{0.3f, 1}, {3, 3}, {-0.5f, 0}, {-2, -2}};
+  for (const auto& [seen, drawn] : cases) {
+    for (const bool right : {false, true}) {
+      SCOPED_TRACE(testing::Message() << seen << (right ? " from the right" : " from the left"));
+      const float x = seen * half;
+      post.SetPosition(camera.ScreenToWorld({right ? width - x : x, 960, 20}));
+      Step();
+      EXPECT_NEAR(ScreenBoxOf(bubble)->center.x, right ? width - drawn * half : drawn * half, 0.5f);
+    }
+  }
 }
 
 TEST_F(WidgetsTest, TheJoystickAnswersAtOnceAndNotToATouchOnAButton) {
