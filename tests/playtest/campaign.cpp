@@ -60,7 +60,7 @@ class Campaign {
     while (completed < options.maps) PlayScene();
     const Json summary = {
         {"completed", completed}, {"heists", heists}, {"state", HashOfSave(session.game.platform)}};
-    out << summary << std::endl;
+    out << summary << '\n' << std::flush;
   }
 
  private:
@@ -86,7 +86,7 @@ class Campaign {
   }
 
   void Report(const LevelManager& heist, int map, double seconds) {
-    out << Outcome(heist, map, seconds) << std::endl;
+    out << Outcome(heist, map, seconds) << '\n' << std::flush;
     ++heists;
     if (heist.levelCompleted) {
       ++completed;

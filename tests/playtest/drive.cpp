@@ -127,7 +127,7 @@ void CarryOut(Session& session, Words words, Json& answer) {
 
 void Drive(Session& session, std::istream& commands, std::ostream& answers) {
   const auto reply = [&](const Json& answer) {
-    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
   };
   for (std::string line; std::getline(commands, line);) {
     line.erase(line.find_last_not_of(" \t\r") + 1);

@@ -118,7 +118,7 @@ std::optional<Vec3> HeistPilot::Hunt() const {
   }
   const Object* nearest = Nearest(enemies, Here());
   if (!nearest) return std::nullopt;
-  const Vec3 spot = nearest->Position();
+  Vec3 spot = nearest->Position();
   if (Distance(spot, Here()) < kShootingDistance && !Blocked(session, Here(), spot, layers::kWall))
     return std::nullopt;
   return spot;

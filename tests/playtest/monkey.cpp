@@ -28,7 +28,8 @@ class Monkey {
   void Act() {
     float roll = random.Value();
     for (const auto& [share, action] : kActions) {
-      if ((roll -= share) <= 0) return (this->*action)();
+      roll -= share;
+      if (roll <= 0) return (this->*action)();
     }
     session.Wait(random.Range(0.1f, 3));
   }
@@ -176,7 +177,8 @@ void PlayMonkey(Session& session, uint64_t seed, float minutes, std::ostream& ou
                                 {"loads", scenes.LoadCount()},
                                 {"scenes", visited},
                                 {"pressed", monkey.pressed}}
-      << std::endl;
+      << '\n'
+      << std::flush;
 }
 
 void FinishAHeist(Session& session) {
