@@ -5,3 +5,8 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 // What it really does leak is not ours to mend.
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Following the blocks of thread-local memory that libraries ask for as they go, the leak check at exit
+// can read a stale block of the graphics driver's and crash instead of reporting. Each thread's own
+// storage is still searched for pointers.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

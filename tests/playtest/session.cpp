@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -19,8 +20,10 @@ constexpr float kArrivalDistance = 0.3f;
 /// The stick is eased off within this distance of the goal, so as not to overshoot it.
 constexpr float kBrakingDistance = 1.2f;
 constexpr float kCornerReach = 0.25f;
-/// Clear of the player, and of where the scenes put their buttons.
-constexpr Vec2 kThumbRest{0.2f, 0.7f};
+/// Clear of the player, and of where the scenes put their buttons. The first is the usual one; the
+/// others are tried in turn while a panel lies under the thumb.
+constexpr std::array kThumbRests = {Vec2(0.2f, 0.7f), Vec2(0.8f, 0.7f), Vec2(0.5f, 0.85f), Vec2(0.2f, 0.45f),
+                                    Vec2(0.8f, 0.45f)};
 
 int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFixedStep)); }
 
@@ -71,21 +74,26 @@ void Session::Steer(Vec3 direction) {
   Input& input = game.platform.input;
   const auto* joystick = world.Find<FloatingJoystick>();
   if (!joystick || !joystick->Held() || !steering) {
+    // A thumb that came down on a panel moves nobody: the next one comes down elsewhere.
+    if (steering && joystick) thumbRest = (thumbRest + 1) % kThumbRests.size();
     Lift();
     steering = !input.FingerDown();
-    if (steering) Touch(kThumbRest);
+    if (steering) Touch(kThumbRests[thumbRest]);
     return Step();
   }
   const Vec2 screen = input.ScreenSize();
   const float pixelsPerUnit = std::min(screen.x / kScreenCanvasSize.x, screen.y / kScreenCanvasSize.y);
-  Touch(kThumbRest + Vec2(direction.x, -direction.z) * joystick->range * pixelsPerUnit / screen);
+  Touch(kThumbRests[thumbRest] + Vec2(direction.x, -direction.z) * joystick->range * pixelsPerUnit / screen);
   Step();
 }
 
 float Session::SteerToward(Vec3 goal) {
   const Vec3 position = Player().Position();
   Vec3 next = goal;
-  if (const NavSurface* surface = game.engine.navigation.Surface(NavKind::General)) {
+  // The thieves' own surface, where there is one, keeps the way off the doors that open for guards only.
+  const NavSurface* surface = game.engine.navigation.Surface(NavKind::Crew);
+  if (!surface) surface = game.engine.navigation.Surface(NavKind::General);
+  if (surface) {
     const std::vector<Vec3> corners = surface->FindPath(position, goal).corners;
     // The first corner is where the player stands, and the last may fall short of the goal.
     for (size_t i = corners.size(); i > 2; --i) {
@@ -114,10 +122,14 @@ bool Session::CanPress(std::string_view button) const {
   return game.engine.widgets.ReachOf(button).state == Widgets::Reach::State::Pressable;
 }
 
+void Session::LetGo() {
+  Lift();
+  if (game.platform.input.FingerDown()) Step();
+}
+
 void Session::Press(std::string_view button) {
   Input& input = game.platform.input;
-  Lift();
-  if (input.FingerDown()) Step();
+  LetGo();
 
   using enum Widgets::Reach::State;
   const auto [state, point] = game.engine.widgets.ReachOf(button);
@@ -134,6 +146,9 @@ void Session::Press(std::string_view button) {
 }
 
 bool Session::TryPress(std::string_view button) {
+  if (!CanPress(button)) return false;
+  // The frame that sees the finger lift may take the button away.
+  LetGo();
   if (!CanPress(button)) return false;
   Press(button);
   return true;

@@ -77,12 +77,16 @@ class Session {
 
  private:
   Object& Player() const;
+  /// Lifts the finger, and lets a frame see it if it was down: lifting on a button presses that one.
+  void LetGo();
 
   News news;
   LogTap tap{[this](LogLevel, std::string_view line) { news.log.emplace_back(line); }};
   std::unique_ptr<Display> display;
   /// The finger went down where `Steer` puts it.
   bool steering = false;
+  /// Which of the places for the thumb it uses.
+  size_t thumbRest = 0;
 };
 
 }  // namespace lf
