@@ -27,7 +27,7 @@ class Canvas : public Component {
   /// What a world canvas is seen and touched through; the main camera if empty.
   Ref<Camera> eventCamera;
   /// For a world canvas: how wide, in canvas units, what it shows is about its object. If not 0, it
-  /// slides in from a side of the screen that would cut it, and out again as its object leaves.
+  /// is kept whole at a side of the screen that would cut it, and fades out as its object leaves.
   float keepWholeWidth = 0;
 
  private:

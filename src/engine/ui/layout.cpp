@@ -33,13 +33,20 @@ struct Root {
   const Canvas* canvas;
   ScreenBox box;
   float depth = 0;
+  float alpha = 1;
 };
 
-/// Where a thing `half` wide is centred so as to be whole while `centre`, its place, is right of the
-/// left edge; beyond it, the thing slides out twice as fast, so that it is gone as soon as it would be.
-float SlideInFromLeft(float centre, float half) {
-  if (centre >= half) return centre;
-  return centre >= 0 ? half : std::max(centre, 2 * centre + half);
+/// Keeps a thing `half` wide whole at the left edge of the screen while `centre`, its place, is near
+/// it. Once its place has gone past the edge, it stays whole and fades, and it is gone when its place
+/// is `half` beyond: a sign cut by the edge would read as a different word.
+struct EdgeHold {
+  float centre;
+  float alpha;
+};
+
+EdgeHold HoldAtLeftEdge(float centre, float half) {
+  if (centre >= half) return {centre, 1};
+  return {half, centre >= 0 ? 1 : Clamp01(1 + centre / half)};
 }
 
 std::optional<Root> PlaceRoot(const Canvas& canvas) {
@@ -62,11 +69,16 @@ std::optional<Root> PlaceRoot(const Canvas& canvas) {
   const Vec2 density = (beside.x - center.x) * canvas.unitSize * Vec2(object.Scale());
   const float half = canvas.keepWholeWidth / 2 * std::abs(density.x);
   const float width = ScreenOf(world).max.x;
+  float alpha = 1;
   if (half > 0 && 2 * half < width) {
-    center.x = width - SlideInFromLeft(width - SlideInFromLeft(center.x, half), half);
+    const EdgeHold left = HoldAtLeftEdge(center.x, half);
+    const EdgeHold right = HoldAtLeftEdge(width - left.centre, half);
+    center.x = width - right.centre;
+    alpha = left.alpha * right.alpha;
   }
   const Widget* widget = object.Find<Widget>();
-  return Root{&canvas, {center, {density.x, 0, 0, density.y}, widget ? widget->size : Vec2(0)}, center.z};
+  return Root{
+      &canvas, {center, {density.x, 0, 0, density.y}, widget ? widget->size : Vec2(0)}, center.z, alpha};
 }
 
 Vec2 SlotInRow(const Row& row, const Widget& member) {
@@ -198,6 +210,7 @@ std::vector<Shown> Survey(const World& world) {
     Collect({.object = &root.canvas->object(),
              .box = root.box,
              .clip = screen,
+             .alpha = root.alpha,
              .inWorld = root.canvas->space == Canvas::Space::World},
             true, all);
     std::ranges::stable_sort(all.begin() + first, all.end(), {}, &Shown::sortingOrder);

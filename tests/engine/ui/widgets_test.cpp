@@ -159,7 +159,7 @@ TEST_F(WidgetsTest, AWorldCanvasFollowsItsObjectThroughTheCamera) {
   EXPECT_EQ(StateOf("Go"), State::Hidden);
 }
 
-TEST_F(WidgetsTest, AWorldCanvasThatKeepsWholeSlidesInFromASideThatWouldCutIt) {
+TEST_F(WidgetsTest, AWorldCanvasThatKeepsWholeStaysWholeAtASideThatWouldCutItAndFadesAsItLeaves) {
   const Camera& camera = world.Create("Camera", {0, 0, -20}).Add<Camera>();
   Object& post = world.Create("Post");
   Object& canvas = AddWorldCanvas(post, "Tag", {});
@@ -168,15 +168,29 @@ TEST_F(WidgetsTest, AWorldCanvasThatKeepsWholeSlidesInFromASideThatWouldCutIt) {
   Step();
   const float half = 100 * ScreenBoxOf(bubble)->Density();
   const float width = 1080;
-  // Where its object is seen, and where it is drawn, in halves of its width from the left edge.
-  const std::pair<float, float> cases[] = {{0.3f, 1}, {3, 3}, {-0.5f, 0}, {-2, -2}};
-  for (const auto& [seen, drawn] : cases) {
+  // Where its object is seen and where it is drawn, in halves of its width from the left edge, and
+  // how much of it shows.
+  struct Case {
+    float seen;
+    float drawn;
+    float alpha;
+  };
+  const Case cases[] = {{0.3f, 1, 1}, {3, 3, 1}, {-0.5f, 1, 0.5f}, {-2, 1, 0}};
+  for (const auto& [seen, drawn, alpha] : cases) {
     for (const bool right : {false, true}) {
       SCOPED_TRACE(testing::Message() << seen << (right ? " from the right" : " from the left"));
       const float x = seen * half;
       post.SetPosition(camera.ScreenToWorld({right ? width - x : x, 960, 20}));
       Step();
       EXPECT_NEAR(ScreenBoxOf(bubble)->center.x, right ? width - drawn * half : drawn * half, 0.5f);
+      const std::vector<Shown> shown = Survey(world);
+      const auto drawnBubble = std::ranges::find(shown, &bubble, &Shown::object);
+      if (alpha == 0) {
+        EXPECT_EQ(drawnBubble, shown.end());
+      } else {
+        ASSERT_NE(drawnBubble, shown.end());
+        EXPECT_NEAR(drawnBubble->alpha, alpha, 0.01f);
+      }
     }
   }
 }
