@@ -37,6 +37,10 @@ void Component::Refresh() {
   Guard(*this, [this] { awake ? OnEnable() : OnDisable(); });
 }
 
+void Component::OnFixedStep() { unusedSteps |= World::StepBit(World::Step::Fixed); }
+void Component::OnFrame() { unusedSteps |= World::StepBit(World::Step::Frame); }
+void Component::OnAfterFrame() { unusedSteps |= World::StepBit(World::Step::AfterFrame); }
+
 float Component::dt() const { return home->DeltaTime(); }
 Random& Component::random() const { return home->RulesRandom(); }
 Scenes& Component::scenes() const { return home->Service<Scenes>(); }

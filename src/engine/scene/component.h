@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/math.h"
@@ -52,15 +53,17 @@ class Component : public Tracked {
   virtual int StartOrder() const { return 0; }
   /// Once, before its first frame; never inside the call that made or activated it.
   virtual void OnStart() {}
+  // The three steps below run on every frame. Left as they are, the first call tells the world to
+  // stop calling that step on this component.
   /// Before each physics step.
-  virtual void OnFixedStep() {}
+  virtual void OnFixedStep();
   /// Contacts in which a collider of this very object is, or meets, a trigger.
   virtual void OnEnter(Collider& /*other*/) {}
   virtual void OnStay(Collider& /*other*/) {}
   virtual void OnLeave(Collider& /*other*/) {}
-  virtual void OnFrame() {}
+  virtual void OnFrame();
   /// After animation and IK, before the cameras.
-  virtual void OnAfterFrame() {}
+  virtual void OnAfterFrame();
   /// From `Object::Send`.
   virtual void OnMessage(std::string_view /*message*/) {}
   virtual void OnPause(bool /*paused*/) {}
@@ -92,6 +95,8 @@ class Component : public Tracked {
   bool awake = false;
   bool started = false;
   bool doomed = false;
+  /// One bit for each of the world's per-frame steps that this component leaves as it is.
+  uint8_t unusedSteps = 0;
 };
 
 }  // namespace lf

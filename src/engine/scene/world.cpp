@@ -131,30 +131,39 @@ void World::StartPending() {
 }
 
 // By index, because a step may add components; those have not started, so they are left out.
-template <class Step>
-void World::ForEachRunning(const Step& step) {
+template <class Call>
+void World::ForEachRunning(const Call& call) {
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     Component& component = *components[i];
-    if (component.Running()) Guard(component, [&] { step(component); });
+    if (component.Running()) Guard(component, [&] { call(component); });
   }
+}
+
+// Like `ForEachRunning`, but over those who may take the step; then it drops those who don't.
+void World::RunStep(Step step, void (Component::*call)()) {
+  std::vector<Component*>& takers = stepTakers[static_cast<size_t>(step)];
+  const uint8_t bit = StepBit(step);
+  bool anyUnused = false;
+  for (size_t i = 0, count = takers.size(); i < count; ++i) {
+    Component& component = *takers[i];
+    if (component.Running()) Guard(component, [&] { (component.*call)(); });
+    anyUnused |= (component.unusedSteps & bit) != 0;
+  }
+  if (anyUnused) std::erase_if(takers, [bit](const Component* c) { return (c->unusedSteps & bit) != 0; });
 }
 
 bool World::TakeFixedStep() {
   if (unstepped + kStepSlack < kFixedStep) return false;
   unstepped -= kFixedStep;
-  ForEachRunning([](Component& component) { component.OnFixedStep(); });
+  RunStep(Step::Fixed, &Component::OnFixedStep);
   return true;
 }
 
-void World::RunFrameSteps() {
-  ForEachRunning([](Component& component) { component.OnFrame(); });
-}
+void World::RunFrameSteps() { RunStep(Step::Frame, &Component::OnFrame); }
 
 void World::ResumeSequences() { sequences->ResumeDue(); }
 
-void World::RunAfterFrameSteps() {
-  ForEachRunning([](Component& component) { component.OnAfterFrame(); });
-}
+void World::RunAfterFrameSteps() { RunStep(Step::AfterFrame, &Component::OnAfterFrame); }
 
 void World::ResumeEndOfFrameSequences() { sequences->ResumeEndOfFrame(); }
 
@@ -182,7 +191,9 @@ void World::DestroyPending() {
   sequences->Sweep();
 
   for (const auto& object : objects) object->doomed = object->Doomed();
-  std::erase_if(components, [](const Component* c) { return c->doomed || c->owner->doomed; });
+  const auto gone = [](const Component* c) { return c->doomed || c->owner->doomed; };
+  std::erase_if(components, gone);
+  for (std::vector<Component*>& takers : stepTakers) std::erase_if(takers, gone);
   for (const auto& object : objects) {
     std::erase_if(object->components, [](const auto& component) { return component->doomed; });
     std::erase_if(object->children, [](const Object* child) { return child->doomed; });

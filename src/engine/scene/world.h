@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,12 +130,19 @@ class World {
   void*& ServiceSlot(size_t index);
   void* ProvidedService(size_t index) const;
 
+  /// The steps that every frame calls, each on its own list of the components that may take it.
+  enum class Step : uint8_t { Fixed, Frame, AfterFrame, Count };
+  static constexpr uint8_t StepBit(Step step) { return static_cast<uint8_t>(1u << static_cast<int>(step)); }
+
   void CreatePending();
-  template <class Step>
-  void ForEachRunning(const Step& step);
+  template <class Call>
+  void ForEachRunning(const Call& call);
+  void RunStep(Step step, void (Component::*call)());
 
   std::vector<std::unique_ptr<Object>> objects;
   std::vector<Component*> components;
+  /// In creation order, like `components`. Who turns out to leave a step as it is leaves its list.
+  std::array<std::vector<Component*>, static_cast<size_t>(Step::Count)> stepTakers;
   std::vector<Ref<Component>> toCreate;
   std::vector<Ref<Component>> toStart;
   std::unique_ptr<SequenceRunner> sequences;
