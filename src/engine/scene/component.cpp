@@ -33,13 +33,14 @@ void Component::Refresh() {
   const bool due = enabled && owner->Active();
   if (due == awake) return;
   awake = due;
+  awake ? home->JoinSteps(*this) : home->LeaveSteps(*this);
   if (awake && !started) home->toStart.emplace_back(this);
   Guard(*this, [this] { awake ? OnEnable() : OnDisable(); });
 }
 
-void Component::OnFixedStep() { unusedSteps |= World::StepBit(World::Step::Fixed); }
-void Component::OnFrame() { unusedSteps |= World::StepBit(World::Step::Frame); }
-void Component::OnAfterFrame() { unusedSteps |= World::StepBit(World::Step::AfterFrame); }
+void Component::OnFixedStep() { home->DropUnusedStep(*this, World::Step::Fixed); }
+void Component::OnFrame() { home->DropUnusedStep(*this, World::Step::Frame); }
+void Component::OnAfterFrame() { home->DropUnusedStep(*this, World::Step::AfterFrame); }
 
 float Component::dt() const { return home->DeltaTime(); }
 Random& Component::random() const { return home->RulesRandom(); }

@@ -95,6 +95,8 @@ class Component : public Tracked {
   bool awake = false;
   bool started = false;
   bool doomed = false;
+  /// Rises with creation, so that the world's lists keep creation order.
+  uint64_t serial = 0;
   /// One bit for each of the world's per-frame steps that this component leaves as it is.
   uint8_t unusedSteps = 0;
 };

@@ -168,7 +168,7 @@ Component& Object::Adopt(std::unique_ptr<Component> component) {
   component->owner = this;
   component->home = home;
   home->components.push_back(component.get());
-  for (std::vector<Component*>& takers : home->stepTakers) takers.push_back(component.get());
+  component->serial = ++home->lastSerial;
   home->toCreate.emplace_back(*component);
   return *components.emplace_back(std::move(component));
 }

@@ -139,17 +139,41 @@ void World::ForEachRunning(const Call& call) {
   }
 }
 
-// Like `ForEachRunning`, but over those who may take the step; then it drops those who don't.
 void World::RunStep(Step step, void (Component::*call)()) {
-  std::vector<Component*>& takers = stepTakers[static_cast<size_t>(step)];
-  const uint8_t bit = StepBit(step);
-  bool anyUnused = false;
-  for (size_t i = 0, count = takers.size(); i < count; ++i) {
-    Component& component = *takers[i];
+  runningStep = static_cast<size_t>(step);
+  const std::vector<Component*>& takers = stepTakers[runningStep];
+  for (stepCursor = 0; stepCursor < std::ssize(takers); ++stepCursor) {
+    Component& component = *takers[static_cast<size_t>(stepCursor)];
     if (component.Running()) Guard(component, [&] { (component.*call)(); });
-    anyUnused |= (component.unusedSteps & bit) != 0;
   }
-  if (anyUnused) std::erase_if(takers, [bit](const Component* c) { return (c->unusedSteps & bit) != 0; });
+  runningStep = kStepCount;
+}
+
+void World::JoinSteps(Component& component) {
+  for (size_t step = 0; step < kStepCount; ++step) {
+    if ((component.unusedSteps >> step) & 1) continue;
+    std::vector<Component*>& takers = stepTakers[step];
+    const auto place = std::ranges::lower_bound(takers, component.serial, {}, &Component::serial);
+    if (step == runningStep && place - takers.begin() <= stepCursor) ++stepCursor;
+    takers.insert(place, &component);
+  }
+}
+
+void World::LeaveSteps(Component& component) {
+  for (size_t step = 0; step < kStepCount; ++step) LeaveStep(component, step);
+}
+
+void World::LeaveStep(Component& component, size_t step) {
+  std::vector<Component*>& takers = stepTakers[step];
+  const auto place = std::ranges::lower_bound(takers, component.serial, {}, &Component::serial);
+  if (place == takers.end() || *place != &component) return;
+  if (step == runningStep && place - takers.begin() <= stepCursor) --stepCursor;
+  takers.erase(place);
+}
+
+void World::DropUnusedStep(Component& component, Step step) {
+  component.unusedSteps |= 1u << static_cast<size_t>(step);
+  LeaveStep(component, static_cast<size_t>(step));
 }
 
 bool World::TakeFixedStep() {
@@ -191,9 +215,7 @@ void World::DestroyPending() {
   sequences->Sweep();
 
   for (const auto& object : objects) object->doomed = object->Doomed();
-  const auto gone = [](const Component* c) { return c->doomed || c->owner->doomed; };
-  std::erase_if(components, gone);
-  for (std::vector<Component*>& takers : stepTakers) std::erase_if(takers, gone);
+  std::erase_if(components, [](const Component* c) { return c->doomed || c->owner->doomed; });
   for (const auto& object : objects) {
     std::erase_if(object->components, [](const auto& component) { return component->doomed; });
     std::erase_if(object->children, [](const Object* child) { return child->doomed; });

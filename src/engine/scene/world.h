@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,19 +131,27 @@ class World {
   void*& ServiceSlot(size_t index);
   void* ProvidedService(size_t index) const;
 
-  /// The steps that every frame calls, each on its own list of the components that may take it.
-  enum class Step : uint8_t { Fixed, Frame, AfterFrame, Count };
-  static constexpr uint8_t StepBit(Step step) { return static_cast<uint8_t>(1u << static_cast<int>(step)); }
+  /// The steps that every frame calls. Each has a list of the awake components that may take it, in
+  /// creation order; one that turns out to leave a step as it is leaves that list for good.
+  enum class Step : uint8_t { Fixed, Frame, AfterFrame };
+  static constexpr size_t kStepCount = 3;
 
   void CreatePending();
   template <class Call>
   void ForEachRunning(const Call& call);
   void RunStep(Step step, void (Component::*call)());
+  void JoinSteps(Component& component);
+  void LeaveSteps(Component& component);
+  void LeaveStep(Component& component, size_t step);
+  void DropUnusedStep(Component& component, Step step);
 
   std::vector<std::unique_ptr<Object>> objects;
   std::vector<Component*> components;
-  /// In creation order, like `components`. Who turns out to leave a step as it is leaves its list.
-  std::array<std::vector<Component*>, static_cast<size_t>(Step::Count)> stepTakers;
+  std::array<std::vector<Component*>, kStepCount> stepTakers;
+  /// The step being run and the place in its list, which joining and leaving keep.
+  size_t runningStep = kStepCount;
+  ptrdiff_t stepCursor = 0;
+  uint64_t lastSerial = 0;
   std::vector<Ref<Component>> toCreate;
   std::vector<Ref<Component>> toStart;
   std::unique_ptr<SequenceRunner> sequences;
