@@ -184,6 +184,8 @@ void Simulation::Sync(ColliderProxy& collider) {
   }
 
   const Object& object = collider.collider.object();
+  // Raycasts and triggers have their own search: Bullet needs only what a simulated body can touch.
+  if ((meets[static_cast<size_t>(object.layer)] & simulatedLayers) == 0) return Drop(collider);
   if (collider.blocker &&
       (collider.blockerShape != collider.shape || collider.blocker->getUserIndex() != object.layer)) {
     Drop(collider);
@@ -220,6 +222,7 @@ void Simulation::Build(BodyProxy& body, BodyProxy::Recipe recipe) {
   const Object& object = body.body.object();
   Drop(body);
   body.recipe = std::move(recipe);
+  if (body.recipe.layer != kTouchesNothing) simulatedLayers |= MaskOf(body.recipe.layer);
   body.simulated = MakeBody(*body.recipe.shape, body.recipe.mass, body.recipe.layer);
   body.simulated->setSleepingThresholds(kSleepSpeed, kSleepSpin);
   if (body.recipe.upright) {
@@ -250,8 +253,13 @@ void Simulation::Sync(JointProxy& joint) {
 void Simulation::Step() {
   PlaceObjects(1);
   for (ColliderProxy* collider : colliders) Sync(*collider);
+  const LayerMask before = simulatedLayers;
   for (BodyProxy* body : bodies) Sync(*body);
   if (moving.empty()) return;
+  // A body of a new layer may need blockers that were left out.
+  if (simulatedLayers != before) {
+    for (ColliderProxy* collider : colliders) Sync(*collider);
+  }
   for (JointProxy* joint : joints) Sync(*joint);
 
   bullet.stepSimulation(kFixedStep, /*maxSubSteps=*/0);

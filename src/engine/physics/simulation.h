@@ -57,6 +57,8 @@ class Simulation : private btOverlapFilterCallback {
   std::vector<JointProxy*> joints;
   /// The simulated bodies, parents before their children.
   std::vector<BodyProxy*> moving;
+  /// The layers of all the bodies that have been simulated, which the blockers are kept for.
+  LayerMask simulatedLayers = 0;
   uint64_t lastSerial = 0;
 };
 

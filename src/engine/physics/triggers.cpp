@@ -17,11 +17,11 @@ void TellBoth(Contact contact, const Ref<Collider>& trigger, const Ref<Collider>
 }  // namespace
 
 void Triggers::FindTouches(const Simulation& simulation) {
-  visitors.clear();
+  for (std::vector<ColliderProxy*>& layer : visitors) layer.clear();
   for (ColliderProxy* collider : simulation.Colliders()) {
     if (!collider->body || collider->collider.isTrigger) continue;
     collider->Refresh();
-    visitors.push_back(collider);
+    visitors[static_cast<size_t>(collider->collider.object().layer)].push_back(collider);
   }
 
   touches.clear();
@@ -29,12 +29,17 @@ void Triggers::FindTouches(const Simulation& simulation) {
     if (!trigger->collider.isTrigger || (trigger->body && trigger->body->body.kinematic)) continue;
     trigger->Refresh();
     const Object& home = trigger->collider.object();
-    for (const ColliderProxy* visitor : visitors) {
-      const Object& other = visitor->collider.object();
-      if (&other != &home && simulation.LayersMeet(home.layer, other.layer) && trigger->Touches(*visitor)) {
-        touches.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
+    const size_t first = touches.size();
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (!simulation.LayersMeet(home.layer, layer)) continue;
+      for (const ColliderProxy* visitor : visitors[static_cast<size_t>(layer)]) {
+        if (&visitor->collider.object() != &home && trigger->Touches(*visitor)) {
+          touches.push_back({{trigger->serial, visitor->serial}, trigger->collider, visitor->collider});
+        }
       }
     }
+    std::sort(touches.begin() + static_cast<ptrdiff_t>(first), touches.end(),
+              [](const Touch& a, const Touch& b) { return a.key < b.key; });
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/ref.h"
 
 namespace lf {
@@ -29,7 +31,8 @@ class Triggers {
 
   std::vector<Touch> touches;
   std::vector<Touch> lastTouches;
-  std::vector<ColliderProxy*> visitors;
+  /// The bodies' colliders, by layer.
+  std::array<std::vector<ColliderProxy*>, kLayerCount> visitors;
 };
 
 }  // namespace lf
