@@ -18,6 +18,11 @@ constexpr int kSolverIterations = 8;
 constexpr float kInertiaPadding = 0.04f;
 constexpr int kTouchesNothing = -1;
 
+/// A solid collider that is not the shape of a simulated body stands still in Bullet's world.
+bool Blocks(const ColliderProxy& collider) {
+  return !collider.collider.isTrigger && (!collider.body || collider.body->body.kinematic);
+}
+
 std::unique_ptr<btRigidBody> MakeBody(btConvexShape& shape, float mass, int layer) {
   btVector3 inertia(0, 0, 0);
   if (mass > 0) {
@@ -178,13 +183,16 @@ void Simulation::Drop(JointProxy& joint) {
 void Simulation::Sync(ColliderProxy& collider) {
   if (collider.collider.isTrigger) return Drop(collider);
   collider.Refresh();
-  if (collider.body && !collider.body->body.kinematic) {
+  if (!Blocks(collider)) {
     if (!collider.body->solid) collider.body->solid = &collider;
     return Drop(collider);
   }
+  SyncBlocker(collider);
+}
 
+// Raycasts and triggers have their own search: Bullet needs only what a simulated body can touch.
+void Simulation::SyncBlocker(ColliderProxy& collider) {
   const Object& object = collider.collider.object();
-  // Raycasts and triggers have their own search: Bullet needs only what a simulated body can touch.
   if ((meets[static_cast<size_t>(object.layer)] & simulatedLayers) == 0) return Drop(collider);
   if (collider.blocker &&
       (collider.blockerShape != collider.shape || collider.blocker->getUserIndex() != object.layer)) {
@@ -258,7 +266,9 @@ void Simulation::Step() {
   if (moving.empty()) return;
   // A body of a new layer may need blockers that were left out.
   if (simulatedLayers != before) {
-    for (ColliderProxy* collider : colliders) Sync(*collider);
+    for (ColliderProxy* collider : colliders) {
+      if (Blocks(*collider)) SyncBlocker(*collider);
+    }
   }
   for (JointProxy* joint : joints) Sync(*joint);
 

@@ -35,6 +35,7 @@ class Simulation : private btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 
   void Sync(ColliderProxy& collider);
+  void SyncBlocker(ColliderProxy& collider);
   void Sync(BodyProxy& body);
   void Sync(JointProxy& joint);
   void Build(BodyProxy& body, BodyProxy::Recipe recipe);
