@@ -42,6 +42,10 @@ void Component::OnFixedStep() { home->DropUnusedStep(*this, World::Step::Fixed);
 void Component::OnFrame() { home->DropUnusedStep(*this, World::Step::Frame); }
 void Component::OnAfterFrame() { home->DropUnusedStep(*this, World::Step::AfterFrame); }
 
+void Component::OnEnter(Collider& /*other*/) { unheardContacts |= Object::ContactBit(Contact::Enter); }
+void Component::OnStay(Collider& /*other*/) { unheardContacts |= Object::ContactBit(Contact::Stay); }
+void Component::OnLeave(Collider& /*other*/) { unheardContacts |= Object::ContactBit(Contact::Leave); }
+
 float Component::dt() const { return home->DeltaTime(); }
 Random& Component::random() const { return home->RulesRandom(); }
 Scenes& Component::scenes() const { return home->Service<Scenes>(); }

@@ -57,10 +57,11 @@ class Component : public Tracked {
   // stop calling that step on this component.
   /// Before each physics step.
   virtual void OnFixedStep();
-  /// Contacts in which a collider of this very object is, or meets, a trigger.
-  virtual void OnEnter(Collider& /*other*/) {}
-  virtual void OnStay(Collider& /*other*/) {}
-  virtual void OnLeave(Collider& /*other*/) {}
+  /// Contacts in which a collider of this very object is, or meets, a trigger. Left as they are, the
+  /// first call tells the object to stop calling that one on this component.
+  virtual void OnEnter(Collider& other);
+  virtual void OnStay(Collider& other);
+  virtual void OnLeave(Collider& other);
   virtual void OnFrame();
   /// After animation and IK, before the cameras.
   virtual void OnAfterFrame();
@@ -99,6 +100,8 @@ class Component : public Tracked {
   uint64_t serial = 0;
   /// One bit for each of the world's per-frame steps that this component leaves as it is.
   uint8_t unusedSteps = 0;
+  /// One bit for each kind of contact that this component leaves as it is.
+  uint8_t unheardContacts = 0;
 };
 
 }  // namespace lf

@@ -169,6 +169,7 @@ Component& Object::Adopt(std::unique_ptr<Component> component) {
   component->home = home;
   home->components.push_back(component.get());
   component->serial = ++home->lastSerial;
+  deafTo = 0;
   home->toCreate.emplace_back(*component);
   return *components.emplace_back(std::move(component));
 }
@@ -185,15 +186,23 @@ void Object::Send(std::string_view message) {
 }
 
 void Object::Report(Contact contact, Collider& other) {
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
+  const uint8_t bit = ContactBit(contact);
+  if (deafTo & bit) return;
+  bool deaf = true;
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
     Component& component = *components[i];
-    if (!component.Running()) continue;
-    Guard(component, [&] {
-      if (contact == Contact::Enter) component.OnEnter(other);
-      if (contact == Contact::Stay) component.OnStay(other);
-      if (contact == Contact::Leave) component.OnLeave(other);
-    });
+    if (component.unheardContacts & bit) continue;
+    if (component.Running()) {
+      Guard(component, [&] {
+        if (contact == Contact::Enter) component.OnEnter(other);
+        if (contact == Contact::Stay) component.OnStay(other);
+        if (contact == Contact::Leave) component.OnLeave(other);
+      });
+    }
+    deaf &= (component.unheardContacts & bit) != 0;
   }
+  if (deaf && components.size() == count) deafTo |= bit;
 }
 
 }  // namespace lf

@@ -19,6 +19,24 @@ enum class Contact { Enter, Stay, Leave };
 
 /// A node of the scene: a name, a placement under a parent, and components. The world owns it.
 class Object final : public Tracked {
+  // The placement comes first: every frame walks it, so it is packed into as few cache lines as it
+  // fits in, with what a move touches in the first.
+  Object* parent = nullptr;
+  std::vector<Object*> children;
+  mutable bool moved = true;
+  bool activeSelf = true;
+  bool active = true;
+  bool doomed = false;
+  bool persistent = false;
+  /// The kinds of contact that none of its components takes.
+  uint8_t deafTo = 0;
+  mutable uint32_t placementVersion = 0;
+  Vec3 localPosition{0};
+  Quat localRotation = kNoRotation;
+  Vec3 localScale{1};
+  mutable Quat worldRotation = kNoRotation;
+  mutable Mat4 worldMatrix{1};
+
  public:
   std::string name;
   std::string tag{kUntagged};
@@ -123,6 +141,10 @@ class Object final : public Tracked {
     for (const Object* child : children) child->Collect(found);
   }
 
+  static constexpr uint8_t ContactBit(Contact contact) {
+    return static_cast<uint8_t>(1u << static_cast<int>(contact));
+  }
+
   Component& Adopt(std::unique_ptr<Component> component);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   void RefreshActive();
@@ -131,21 +153,7 @@ class Object final : public Tracked {
   void RefreshPlacement() const;
 
   World* home;
-  Object* parent = nullptr;
-  std::vector<Object*> children;
   std::vector<std::unique_ptr<Component>> components;
-  bool activeSelf = true;
-  bool active = true;
-  bool doomed = false;
-  bool persistent = false;
-
-  Vec3 localPosition{0};
-  Quat localRotation = kNoRotation;
-  Vec3 localScale{1};
-  mutable Mat4 worldMatrix{1};
-  mutable Quat worldRotation = kNoRotation;
-  mutable uint32_t placementVersion = 0;
-  mutable bool moved = true;
 };
 
 }  // namespace lf

@@ -118,6 +118,19 @@ TEST_F(PhysicsTest, TriggersReportBodiesButNotSceneryOrDormantParts) {
   }
 }
 
+TEST_F(PhysicsTest, AListenerAddedLaterHearsContactsOfAnObjectThatHadNone) {
+  Object& zone = world.Create("Zone", {0, 1, 0});
+  zone.Add<SphereCollider>(2.0f).isTrigger = true;
+  Object& guard = Actor("Guard", {0, 1, 0}, true).object();
+  Step(3);
+  const ContactLog& log = zone.Add<ContactLog>();
+  Step();
+  guard.SetPosition({5, 1, 0});
+  Step();
+  EXPECT_THAT(log.events, ElementsAre("-Guard"));
+  EXPECT_EQ(log.stays, 1);
+}
+
 TEST_F(PhysicsTest, QuestionsSeeSolidCollidersWhereTheyAreNow) {
   Object& wall = Wall({8, 1, 0});
   Object& guard = Actor("Guard", {4, 1, 0}, true).object();
