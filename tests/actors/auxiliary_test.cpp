@@ -22,7 +22,7 @@ TEST_F(Auxiliary, ARunnerSwervesWithTheDragWithinItsTrack) {
   input.SetScreen({1080, 1920});
   GlobalRef::swipeJoystick = world.Create("Joystick").Add<SwipeJoystick>();
   Object& body = world.Create("Runner");
-  body.Add<RigidBody>().kinematic = true;
+  body.Add<RigidBody>().SetKinematic(true);
   body.Add<PlayerInput>();
   auto& runner = body.Add<SwerveMovement_Runner>();
   runner.swerveDampTime = 0.05f;
@@ -56,7 +56,7 @@ TEST_F(Auxiliary, ARagdollIsCopiedByPartNamesAndItsMassesAreScaled) {
   const auto addPart = [&](const char* name, float mass) -> Object& {
     auto& body = source.AddChild(name).Add<RigidBody>();
     body.mass = mass;
-    body.kinematic = true;
+    body.SetKinematic(true);
     return body.object();
   };
   Object& head = addPart("Head", 2);

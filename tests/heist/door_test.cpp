@@ -13,13 +13,13 @@ class DoorTest : public EngineTest {
  protected:
   DoorTest() {
     door.anim = frame.Add<Animator>();
-    frame.Add<BoxCollider>(Vec3(3)).isTrigger = true;
+    frame.Add<BoxCollider>(Vec3(3)).SetTrigger(true);
   }
 
   Object& StandInIt(std::string_view tag) {
     Object& body = world.Create("Body");
     body.tag = tag;
-    body.Add<RigidBody>().kinematic = true;
+    body.Add<RigidBody>().SetKinematic(true);
     body.Add<CapsuleCollider>();
     return body;
   }

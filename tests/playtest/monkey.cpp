@@ -62,7 +62,7 @@ class Monkey {
     if (!player) return Drag();
     std::vector<Vec3> goals = {player->Position() + random.InsideUnitSphere() * 20.0f};
     for (const Collider* collider : session.world.FindAll<Collider>()) {
-      if (collider->isTrigger && !collider->Body()) goals.push_back(collider->object().Position());
+      if (collider->IsTrigger() && !collider->Body()) goals.push_back(collider->object().Position());
     }
     const Vec3 goal = Chance(0.3f) ? goals.front() : random.Pick(goals);
     for (int frames = random.Int(30, 300); frames > 0 && session.world.FindByTag(tags::kPlayer); --frames) {

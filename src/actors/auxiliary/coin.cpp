@@ -25,7 +25,7 @@ void Coin::OnStart() {
 Sequence Coin::FollowTarget() {
   co_await Seconds(kFreeFlightSeconds);
   rb->useGravity = false;
-  rb->kinematic = true;
+  rb->SetKinematic(true);
   follow = true;
 }
 

@@ -17,7 +17,7 @@ constexpr float kRagdollDrag = 7;
 void CopyBody(const RigidBody& body, Object& part) {
   auto& copy = part.Add<RigidBody>();
   copy.mass = body.mass;
-  copy.kinematic = true;
+  copy.SetKinematic(true);
 
   const Object& source = body.object();
   if (const auto* box = source.Find<BoxCollider>())

@@ -29,8 +29,8 @@ void Ragdoll::Stiffen() {
 }
 
 void Ragdoll::SetLimp(bool limp) {
-  for (const Part& part : parts) part.body->kinematic = !limp;
-  for (const Ref<Collider>& collider : colliders) collider->isTrigger = !limp;
+  for (const Part& part : parts) part.body->SetKinematic(!limp);
+  for (const Ref<Collider>& collider : colliders) collider->SetTrigger(!limp);
 }
 
 void LayDown(Object& actor, Ragdoll& ragdoll) {

@@ -43,7 +43,7 @@ void Painting::PopUp() {
   cManager->CountDeadValuable();
   auto& rb = object().Get<RigidBody>();
   rb.useGravity = true;
-  rb.kinematic = false;
+  rb.SetKinematic(false);
   rb.AddForce(kUp * kPopForce);
   rb.AddTorqueImpulse(kPopSpin * Vec3{random().Range(-1, 1), 0, random().Range(-1, 1)});
   StartSequence(ShrinkAway());

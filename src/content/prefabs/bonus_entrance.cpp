@@ -70,7 +70,7 @@ void AddOfferPanel(BonusData& entrance) {
 
 BonusData& AddBonusEntrance(World& world, Vec3 position, PlayerController& player, Animator& fade) {
   Object& root = world.Create("Bonus Entrance", position);
-  root.Add<SphereCollider>(kPadRadius - 0.2f, kPad + kUp).isTrigger = true;
+  root.Add<SphereCollider>(kPadRadius - 0.2f, kPad + kUp).SetTrigger(true);
   auto& entrance = root.Add<BonusData>();
   entrance.playerScript = player;
   entrance.fade = fade;

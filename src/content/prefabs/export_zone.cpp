@@ -112,7 +112,7 @@ void PointAtLoot(Object& hint, const CompanionsManager& crew) {
 
 Export& AddExportZone(World& world) {
   Object& root = world.Create("Export Zone");
-  root.Add<BoxCollider>(Vec3(kZoneSize.x, 2, kZoneSize.y), kUp).isTrigger = true;
+  root.Add<BoxCollider>(Vec3(kZoneSize.x, 2, kZoneSize.y), kUp).SetTrigger(true);
   auto& zone = root.Add<Export>();
 
   static const MeshPtr marking = MakeMesh(BuildMarking);

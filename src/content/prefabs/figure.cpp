@@ -51,9 +51,9 @@ Part PartOf(int bone) {
 
 void AddRagdollPart(Object& bone, const Part& part, bool jointed) {
   bone.layer = layers::kDead;
-  bone.Add<CapsuleCollider>(part.radius, part.height, kUp * part.rise).isTrigger = true;
+  bone.Add<CapsuleCollider>(part.radius, part.height, kUp * part.rise).SetTrigger(true);
   RigidBody& body = bone.Add<RigidBody>();
-  body.kinematic = true;
+  body.SetKinematic(true);
   body.mass = part.mass;
   body.drag = kLimpDrag;
   body.angularDrag = kLimpAngularDrag;
@@ -91,7 +91,7 @@ class Tumble : public Component {
   static constexpr float kLimbsOutward = 6;
 
   void OnFixedStep() override {
-    const bool wasLimp = std::exchange(limp, !bodies.front()->kinematic);
+    const bool wasLimp = std::exchange(limp, !bodies.front()->IsKinematic());
     if (!limp || wasLimp) return;
     const Vec3 right = object().Right();
     // Where it stands is as good as a die for which way it twists.

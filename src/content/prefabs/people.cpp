@@ -54,13 +54,13 @@ Object& MakeActor(World& world, std::string name, std::string_view tag, int laye
   actor.tag = tag;
   actor.layer = layer;
   actor.Add<CapsuleCollider>(kBodyRadius, 2 * kActorHeight);
-  actor.Add<RigidBody>().kinematic = true;
+  actor.Add<RigidBody>().SetKinematic(true);
   return actor;
 }
 
 Object& AddRange(Object& holder, float radius) {
   holder.layer = layers::kSensor;
-  holder.Add<SphereCollider>(radius).isTrigger = true;
+  holder.Add<SphereCollider>(radius).SetTrigger(true);
   return holder;
 }
 
@@ -184,7 +184,7 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   Object& player = MakeActor(world, "Player", tags::kPlayer, layers::kPlayer);
   player.SetPosition(floorPosition + kUp * kActorHeight);
   auto& body = player.Get<RigidBody>();
-  body.kinematic = false;
+  body.SetKinematic(false);
   body.freezeRotation = true;
   const Figure figure = AddFigure(player, Costume::Burglar);
   AddFloorRing(player, kUp * -kActorHeight, 0.8f, paint::kSnow);

@@ -103,7 +103,7 @@ void AddPricePad(RaftFloorData& floor) {
                           chip->SetLocalScale(Vec3(1 + 0.3f * EaseOvershoot(t)));
                         });
   floor.priceCollider = floor.object().Add<BoxCollider>(Vec3(0.7f));
-  floor.priceCollider->isTrigger = true;
+  floor.priceCollider->SetTrigger(true);
 }
 
 void AddFloorCollider(RaftFloorData& floor) {

@@ -102,7 +102,7 @@ void AddWatchman(Object& parent, const std::vector<Vec3>& round) {
   Object& zone = figure.modelHolder.AddChild("Catch Zone");
   zone.layer = layers::kSensor;
   for (const CatchSphere& sphere : kCatchZone)
-    zone.Add<SphereCollider>(sphere.radius, kForward * sphere.ahead).isTrigger = true;
+    zone.Add<SphereCollider>(sphere.radius, kForward * sphere.ahead).SetTrigger(true);
   zone.Add<TriggerPlayer>();
 }
 

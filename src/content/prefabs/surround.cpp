@@ -110,7 +110,7 @@ void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingM
       });
 
   frame.layer = layers::kSensor;
-  frame.Add<BoxCollider>(kDoorReach, kUp).isTrigger = true;
+  frame.Add<BoxCollider>(kDoorReach, kUp).SetTrigger(true);
   auto& opener = frame.Add<Door>();
   opener.anim = animator;
   opener.sideDoor = sideDoor;

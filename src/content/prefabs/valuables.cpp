@@ -100,7 +100,7 @@ Object& AddPainting(Object& group, Vec3 position, Grade grade, int picture, bool
   Dress(painting, grade, 1.15f, 1.15f);
 
   auto& body = root.Add<RigidBody>();
-  body.kinematic = true;
+  body.SetKinematic(true);
   body.useGravity = false;
   body.mass = 1.5f;
   root.Add<BoxCollider>(Vec3(kPictureSize, 0.2f));

@@ -123,7 +123,7 @@ void MakeSolid(Object& object, Vec3 size) { AddBox(object, layers::kFurniture, k
 
 Object& AddPad(Object& parent, std::string name, Vec3 position, Vec2 size, Color color) {
   Object& pad = parent.AddChild(std::move(name), position);
-  pad.Add<BoxCollider>(Vec3(size.x, 2, size.y), kUp).isTrigger = true;
+  pad.Add<BoxCollider>(Vec3(size.x, 2, size.y), kUp).SetTrigger(true);
   AddScenery(pad, "Look", PadMesh(size, color)).castsShadow = false;
   return pad;
 }

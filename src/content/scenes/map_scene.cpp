@@ -55,7 +55,7 @@ void AddEnemyGroup(Object& groups, const MapEnemyGroup& group) {
   static const Prefab kPrefabs[] = {MakeGuard, MakeBigGuard, MakeGunner};
   Object& holder = groups.AddChild("Enemy Group");
   holder.layer = layers::kSensor;
-  holder.Add<BoxCollider>(Vec3(group.size.x, kWakeHeight, group.size.y), group.at + kUp).isTrigger = true;
+  holder.Add<BoxCollider>(Vec3(group.size.x, kWakeHeight, group.size.y), group.at + kUp).SetTrigger(true);
   holder.Add<EnemiesHolder>();
   for (const MapEnemy& member : group.members) {
     Object& enemy = groups.world().Instantiate(kPrefabs[static_cast<size_t>(member.kind)], holder);

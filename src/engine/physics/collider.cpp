@@ -47,6 +47,11 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { world().Service<Physics>().simulation->Remove(*proxy); }
 
+void Collider::SetTrigger(bool on) {
+  trigger = on;
+  if (proxy->added) world().Service<Physics>().simulation->Wake(*proxy);
+}
+
 Vec3 ColliderProxy::Dimensions() const {
   if (kind == Kind::Box) return static_cast<const BoxCollider&>(collider).size;
   if (kind == Kind::Sphere) return Vec3(2 * static_cast<const SphereCollider&>(collider).radius);

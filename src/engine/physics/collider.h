@@ -17,13 +17,15 @@ struct ColliderProxy;
 /// costs nothing: that is a ragdoll part of someone alive.
 class Collider : public Component {
  public:
-  bool isTrigger = false;
   Vec3 center{0};
 
   ~Collider() override;
 
   /// The body on the same object; null for scenery.
   RigidBody* Body() const;
+
+  bool IsTrigger() const { return trigger; }
+  void SetTrigger(bool on);
 
  protected:
   Collider();
@@ -34,6 +36,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  bool trigger = false;
   std::unique_ptr<ColliderProxy> proxy;
 };
 

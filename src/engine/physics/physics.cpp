@@ -16,7 +16,7 @@ constexpr float kRayLead = 0.05f;
 template <class Visit>
 void ForEachSolid(const Simulation& simulation, LayerMask mask, const Visit& visit) {
   for (ColliderProxy* proxy : simulation.Colliders()) {
-    if (proxy->collider.isTrigger || !InMask(mask, proxy->collider.object().layer)) continue;
+    if (proxy->collider.IsTrigger() || !InMask(mask, proxy->collider.object().layer)) continue;
     proxy->Refresh();
     visit(*proxy);
   }

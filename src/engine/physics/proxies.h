@@ -43,6 +43,10 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;
   /// Rises each time any collider is enabled, which gives contacts their order.
   uint64_t serial = 0;
+  /// Enabled, and so known to the simulation.
+  bool added = false;
+  /// Looked at in each step: not a dormant part.
+  bool awake = false;
 
   Kind kind = Kind::Box;
   Stance placement;
@@ -70,6 +74,11 @@ struct BodyProxy {
   explicit BodyProxy(RigidBody& body) : body(body) {}
 
   RigidBody& body;
+  /// Rises each time any body is enabled, which gives the steps their order.
+  uint64_t serial = 0;
+  bool added = false;
+  /// Looked at in each step: not kinematic and at rest.
+  bool awake = false;
   Vec3 pendingTorque{0};
   std::optional<Vec3> moveTarget;
   /// Its first solid collider in this step, or null.

@@ -1,5 +1,9 @@
 #include "engine/physics/rigid_body.h"
 
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/world.h"
@@ -20,13 +24,35 @@ void RigidBody::AddTorqueImpulse(Vec3 impulse) {
   if (!kinematic) proxy->pendingTorque += impulse;
 }
 
-void RigidBody::MovePosition(Vec3 position) { proxy->moveTarget = position; }
+void RigidBody::MovePosition(Vec3 position) {
+  proxy->moveTarget = position;
+  if (proxy->added) world().Service<Physics>().simulation->Wake(*proxy);
+}
+
+void RigidBody::SetKinematic(bool on) {
+  kinematic = on;
+  if (!proxy->added) return;
+  Simulation& simulation = *world().Service<Physics>().simulation;
+  simulation.Wake(*proxy);
+  // Whether its colliders lie dormant hangs on it too.
+  for (Collider* collider : OwnColliders()) {
+    if (collider->proxy->added) simulation.Wake(*collider->proxy);
+  }
+}
+
+std::vector<Collider*> RigidBody::OwnColliders() const {
+  std::vector<Collider*> own = object().FindAllBelow<Collider>();
+  std::erase_if(own, [this](const Collider* collider) { return &collider->object() != &object(); });
+  return own;
+}
 
 void RigidBody::OnEnable() {
-  for (Collider* collider : object().FindAllBelow<Collider>()) {
-    if (&collider->object() == &object()) collider->proxy->body = proxy.get();
+  Simulation& simulation = *world().Service<Physics>().simulation;
+  for (Collider* collider : OwnColliders()) {
+    collider->proxy->body = proxy.get();
+    if (collider->proxy->added) simulation.Wake(*collider->proxy);
   }
-  world().Service<Physics>().simulation->Add(*proxy);
+  simulation.Add(*proxy);
 }
 
 void RigidBody::OnDisable() { world().Service<Physics>().simulation->Remove(*proxy); }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace lf {
 
 struct BodyProxy;
+class Collider;
 
 /// Lets the simulation move its object, in the shape of that object's first solid collider. Between
 /// fixed steps the object is placed smoothly; moving it by hand teleports the body.
 class RigidBody : public Component {
  public:
-  /// Moved only by hand or by an agent; it pushes others and is seen by triggers.
-  bool kinematic = false;
   bool useGravity = true;
   /// It stays upright, is turned only by hand, and slides along walls without friction.
   bool freezeRotation = false;
@@ -28,6 +28,9 @@ class RigidBody : public Component {
   RigidBody();
   ~RigidBody() override;
 
+  /// Moved only by hand or by an agent; it pushes others and is seen by triggers.
+  bool IsKinematic() const { return kinematic; }
+  void SetKinematic(bool on);
   /// Pushes for the length of the next fixed step.
   void AddForce(Vec3 force);
   void AddImpulse(Vec3 impulse);
@@ -41,7 +44,9 @@ class RigidBody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  std::vector<Collider*> OwnColliders() const;
 
+  bool kinematic = false;
   std::unique_ptr<BodyProxy> proxy;
 };
 

@@ -18,9 +18,31 @@ constexpr int kSolverIterations = 8;
 constexpr float kInertiaPadding = 0.04f;
 constexpr int kTouchesNothing = -1;
 
+bool Dormant(const ColliderProxy& collider) {
+  return collider.collider.IsTrigger() && collider.body && collider.body->body.IsKinematic();
+}
+
+bool Dormant(const BodyProxy& body) { return body.body.IsKinematic() && !body.simulated && !body.moveTarget; }
+
+/// Inserts `proxy` into `awake`, which is in the order of the serials, unless it is there already.
+template <class Proxy>
+void WakeIn(std::vector<Proxy*>& awake, Proxy& proxy) {
+  if (!proxy.added || std::exchange(proxy.awake, true)) return;
+  awake.insert(std::ranges::upper_bound(awake, proxy.serial, {}, &Proxy::serial), &proxy);
+}
+
+/// Drops what has gone dormant in the step just taken.
+template <class Proxy>
+void Settle(std::vector<Proxy*>& awake) {
+  std::erase_if(awake, [](Proxy* proxy) {
+    proxy->awake = !Dormant(*proxy);
+    return !proxy->awake;
+  });
+}
+
 /// A solid collider that is not the shape of a simulated body stands still in Bullet's world.
 bool Blocks(const ColliderProxy& collider) {
-  return !collider.collider.isTrigger && (!collider.body || collider.body->body.kinematic);
+  return !collider.collider.IsTrigger() && (!collider.body || collider.body->body.IsKinematic());
 }
 
 std::unique_ptr<btRigidBody> MakeBody(btConvexShape& shape, float mass, int layer) {
@@ -137,21 +159,38 @@ bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 
 void Simulation::Add(ColliderProxy& collider) {
   collider.serial = ++lastSerial;
+  collider.added = collider.awake = true;
   colliders.push_back(&collider);
+  awakeColliders.push_back(&collider);
+}
+
+void Simulation::Add(BodyProxy& body) {
+  body.serial = ++lastBodySerial;
+  body.added = body.awake = true;
+  awakeBodies.push_back(&body);
 }
 
 void Simulation::Remove(ColliderProxy& collider) {
   Drop(collider);
+  collider.added = collider.awake = false;
   std::erase(colliders, &collider);
+  std::erase(awakeColliders, &collider);
 }
 
 void Simulation::Remove(BodyProxy& body) {
   Drop(body);
-  std::erase(bodies, &body);
+  body.added = body.awake = false;
+  std::erase(awakeBodies, &body);
   for (ColliderProxy* collider : colliders) {
-    if (collider->body == &body) collider->body = nullptr;
+    if (collider->body != &body) continue;
+    collider->body = nullptr;
+    Wake(*collider);
   }
 }
+
+void Simulation::Wake(ColliderProxy& collider) { WakeIn(awakeColliders, collider); }
+
+void Simulation::Wake(BodyProxy& body) { WakeIn(awakeBodies, body); }
 
 void Simulation::Remove(JointProxy& joint) {
   Drop(joint);
@@ -181,7 +220,7 @@ void Simulation::Drop(JointProxy& joint) {
 }
 
 void Simulation::Sync(ColliderProxy& collider) {
-  if (collider.collider.isTrigger) return Drop(collider);
+  if (collider.collider.IsTrigger()) return Drop(collider);
   collider.Refresh();
   if (!Blocks(collider)) {
     if (!collider.body->solid) collider.body->solid = &collider;
@@ -212,7 +251,7 @@ void Simulation::SyncBlocker(ColliderProxy& collider) {
 
 void Simulation::Sync(BodyProxy& proxy) {
   RigidBody& body = proxy.body;
-  if (body.kinematic) {
+  if (body.IsKinematic()) {
     if (proxy.simulated) body.velocity = body.angularVelocity = {};
     if (const auto target = std::exchange(proxy.moveTarget, {})) body.object().SetPosition(*target);
     return Drop(proxy);
@@ -260,13 +299,15 @@ void Simulation::Sync(JointProxy& joint) {
 
 void Simulation::Step() {
   PlaceObjects(1);
-  for (ColliderProxy* collider : colliders) Sync(*collider);
+  for (ColliderProxy* collider : awakeColliders) Sync(*collider);
+  Settle(awakeColliders);
   const LayerMask before = simulatedLayers;
-  for (BodyProxy* body : bodies) Sync(*body);
+  for (BodyProxy* body : awakeBodies) Sync(*body);
+  Settle(awakeBodies);
   if (moving.empty()) return;
   // A body of a new layer may need blockers that were left out.
   if (simulatedLayers != before) {
-    for (ColliderProxy* collider : colliders) {
+    for (ColliderProxy* collider : awakeColliders) {
       if (Blocks(*collider)) SyncBlocker(*collider);
     }
   }
@@ -279,7 +320,7 @@ void Simulation::Step() {
 
 void Simulation::PlaceObjects(float fraction) {
   for (BodyProxy* body : moving) {
-    if (body->body.kinematic) continue;
+    if (body->body.IsKinematic()) continue;
     TakeMovesByHand(*body);
     Object& object = body->body.object();
     object.SetPosition(Lerp(body->previous.position, body->current.position, fraction));

@@ -18,14 +18,18 @@ class Simulation : private btOverlapFilterCallback {
   Simulation();
 
   void Add(ColliderProxy& collider);
-  void Add(BodyProxy& body) { bodies.push_back(&body); }
+  void Add(BodyProxy& body);
   void Add(JointProxy& joint) { joints.push_back(&joint); }
   void Remove(ColliderProxy& collider);
   void Remove(BodyProxy& body);
   void Remove(JointProxy& joint);
+  /// Looks at it again in the next step, as something that it hangs on has changed.
+  void Wake(ColliderProxy& collider);
+  void Wake(BodyProxy& body);
 
-  /// In the order in which they were enabled.
-  const std::vector<ColliderProxy*>& Colliders() const { return colliders; }
+  /// In the order in which they were enabled, leaving out the dormant ones: triggers on kinematic
+  /// bodies, which touch nothing and are seen by nothing.
+  const std::vector<ColliderProxy*>& Colliders() const { return awakeColliders; }
   bool LayersMeet(int a, int b) const { return InMask(meets[static_cast<size_t>(a)], b); }
 
   void Step();
@@ -54,13 +58,16 @@ class Simulation : private btOverlapFilterCallback {
   std::shared_ptr<btConvexShape> ghostShape{new btSphereShape(0.5f)};
 
   std::vector<ColliderProxy*> colliders;
-  std::vector<BodyProxy*> bodies;
+  std::vector<ColliderProxy*> awakeColliders;
+  /// All but the kinematic ones at rest, in the order in which they were enabled.
+  std::vector<BodyProxy*> awakeBodies;
   std::vector<JointProxy*> joints;
   /// The simulated bodies, parents before their children.
   std::vector<BodyProxy*> moving;
   /// The layers of all the bodies that have been simulated, which the blockers are kept for.
   LayerMask simulatedLayers = 0;
   uint64_t lastSerial = 0;
+  uint64_t lastBodySerial = 0;
 };
 
 }  // namespace lf

@@ -19,14 +19,14 @@ void TellBoth(Contact contact, const Ref<Collider>& trigger, const Ref<Collider>
 void Triggers::FindTouches(const Simulation& simulation) {
   for (std::vector<ColliderProxy*>& layer : visitors) layer.clear();
   for (ColliderProxy* collider : simulation.Colliders()) {
-    if (!collider->body || collider->collider.isTrigger) continue;
+    if (!collider->body || collider->collider.IsTrigger()) continue;
     collider->Refresh();
     visitors[static_cast<size_t>(collider->collider.object().layer)].push_back(collider);
   }
 
   touches.clear();
   for (ColliderProxy* trigger : simulation.Colliders()) {
-    if (!trigger->collider.isTrigger || (trigger->body && trigger->body->body.kinematic)) continue;
+    if (!trigger->collider.IsTrigger() || (trigger->body && trigger->body->body.IsKinematic())) continue;
     trigger->Refresh();
     const Object& home = trigger->collider.object();
     const size_t first = touches.size();

@@ -39,7 +39,7 @@ class PhysicsTest : public EngineTest {
     Object& actor = world.Create(std::move(name), position);
     actor.Add<CapsuleCollider>();
     RigidBody& body = actor.Add<RigidBody>();
-    body.kinematic = kinematic;
+    body.SetKinematic(kinematic);
     body.freezeRotation = true;
     return body;
   }
@@ -92,13 +92,13 @@ TEST_F(PhysicsTest, AForceLastsOneStepAndATorqueSpins) {
 TEST_F(PhysicsTest, TriggersReportBodiesButNotSceneryOrDormantParts) {
   for (const bool round : {true, false}) {
     Object& zone = world.Create("Zone", {0, 1, 0});
-    if (round) zone.Add<SphereCollider>(2.0f).isTrigger = true;
-    if (!round) zone.Add<BoxCollider>(Vec3(4)).isTrigger = true;
+    if (round) zone.Add<SphereCollider>(2.0f).SetTrigger(true);
+    if (!round) zone.Add<BoxCollider>(Vec3(4)).SetTrigger(true);
     const ContactLog& log = zone.Add<ContactLog>();
     Object& guard = Actor("Guard", {2.6f, 1, 0}, true).object();
     const ContactLog& guardLog = guard.Add<ContactLog>();
     Object& limb = Actor("Limb", {2.6f, 1, 0}, true).object();
-    limb.Get<Collider>().isTrigger = true;
+    limb.Get<Collider>().SetTrigger(true);
     Step();
     EXPECT_THAT(log.events, ElementsAre());
 
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, TriggersReportBodiesButNotSceneryOrDormantParts) {
 
 TEST_F(PhysicsTest, AListenerAddedLaterHearsContactsOfAnObjectThatHadNone) {
   Object& zone = world.Create("Zone", {0, 1, 0});
-  zone.Add<SphereCollider>(2.0f).isTrigger = true;
+  zone.Add<SphereCollider>(2.0f).SetTrigger(true);
   Object& guard = Actor("Guard", {0, 1, 0}, true).object();
   Step(3);
   const ContactLog& log = zone.Add<ContactLog>();
@@ -131,10 +131,25 @@ TEST_F(PhysicsTest, AListenerAddedLaterHearsContactsOfAnObjectThatHadNone) {
   EXPECT_EQ(log.stays, 1);
 }
 
+TEST_F(PhysicsTest, ADormantPartFollowsAMoveAndFallsWhenItGoesLimp) {
+  RigidBody& part = Actor("Part", {0, 3, 0}, true);
+  Collider& shape = part.object().Get<Collider>();
+  shape.SetTrigger(true);
+  Step(3);
+  part.MovePosition({2, 3, 0});
+  Step();
+  EXPECT_LT(Distance(part.object().Position(), {2, 3, 0}), 1e-3f);
+
+  part.SetKinematic(false);
+  shape.SetTrigger(false);
+  Run(2);
+  EXPECT_NEAR(part.object().Position().y, 1, 0.05f);
+}
+
 TEST_F(PhysicsTest, QuestionsSeeSolidCollidersWhereTheyAreNow) {
   Object& wall = Wall({8, 1, 0});
   Object& guard = Actor("Guard", {4, 1, 0}, true).object();
-  world.Create("Zone", {2, 1, 0}).Add<SphereCollider>().isTrigger = true;
+  world.Create("Zone", {2, 1, 0}).Add<SphereCollider>().SetTrigger(true);
   Step();
   const Vec3 eye{0, 1, 0};
 
