@@ -13,6 +13,9 @@ constexpr float kSmallestMass = 1e-4f;
 constexpr float kFastestSpin = 12;
 constexpr float kSleepSpeed = 0.4f;
 constexpr float kSleepSpin = 1.2f;
+/// How long a body stays below both of those before it sleeps. Bullet's own two seconds keep a
+/// ragdoll that has come to rest awake for most of the time it lies there.
+constexpr float kSecondsToSleep = 0.5f;
 constexpr int kSolverIterations = 8;
 // Jointed parts with their true, tiny inertia shiver for ever.
 constexpr float kInertiaPadding = 0.04f;
@@ -146,6 +149,7 @@ Simulation::Simulation() {
   meets.fill(kAllLayers);
   bullet.getPairCache()->setOverlapFilterCallback(this);
   bullet.setForceUpdateAllAabbs(false);
+  gDeactivationTime = kSecondsToSleep;
   bullet.getSolverInfo().m_numIterations = kSolverIterations;
 }
 
