@@ -53,8 +53,8 @@ class Component : public Tracked {
   virtual int StartOrder() const { return 0; }
   /// Once, before its first frame; never inside the call that made or activated it.
   virtual void OnStart() {}
-  // The three steps below run on every frame. Left as they are, the first call tells the world to
-  // stop calling that step on this component.
+  // `OnFixedStep`, `OnFrame` and `OnAfterFrame` come every frame. Left as they are, the first call
+  // tells the world to stop calling that step on this component.
   /// Before each physics step.
   virtual void OnFixedStep();
   /// Contacts in which a collider of this very object is, or meets, a trigger. Left as they are, the
