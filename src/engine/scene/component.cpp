@@ -33,7 +33,7 @@ void Component::Refresh() {
   const bool due = enabled && owner->Active();
   if (due == awake) return;
   awake = due;
-  awake ? home->JoinSteps(*this) : home->LeaveSteps(*this);
+  awake ? home->JoinSteps(*this) : home->LeaveSteps();
   if (awake && !started) home->toStart.emplace_back(this);
   Guard(*this, [this] { awake ? OnEnable() : OnDisable(); });
 }

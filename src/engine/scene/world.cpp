@@ -140,6 +140,7 @@ void World::ForEachRunning(const Call& call) {
 }
 
 void World::RunStep(Step step, void (Component::*call)()) {
+  SweepStepLists();
   runningStep = static_cast<size_t>(step);
   const std::vector<Component*>& takers = stepTakers[runningStep];
   for (stepCursor = 0; stepCursor < std::ssize(takers); ++stepCursor) {
@@ -149,31 +150,32 @@ void World::RunStep(Step step, void (Component::*call)()) {
   runningStep = kStepCount;
 }
 
+// One that left and came back before the lists were swept is still on them.
 void World::JoinSteps(Component& component) {
   for (size_t step = 0; step < kStepCount; ++step) {
     if ((component.unusedSteps >> step) & 1) continue;
     std::vector<Component*>& takers = stepTakers[step];
     const auto place = std::ranges::lower_bound(takers, component.serial, {}, &Component::serial);
+    if (place != takers.end() && *place == &component) continue;
     if (step == runningStep && place - takers.begin() <= stepCursor) ++stepCursor;
     takers.insert(place, &component);
   }
 }
 
-void World::LeaveSteps(Component& component) {
-  for (size_t step = 0; step < kStepCount; ++step) LeaveStep(component, step);
-}
-
-void World::LeaveStep(Component& component, size_t step) {
-  std::vector<Component*>& takers = stepTakers[step];
-  const auto place = std::ranges::lower_bound(takers, component.serial, {}, &Component::serial);
-  if (place == takers.end() || *place != &component) return;
-  if (step == runningStep && place - takers.begin() <= stepCursor) --stepCursor;
-  takers.erase(place);
-}
-
 void World::DropUnusedStep(Component& component, Step step) {
   component.unusedSteps |= 1u << static_cast<size_t>(step);
-  LeaveStep(component, static_cast<size_t>(step));
+  stepListsStale = true;
+}
+
+// Leaving waits for this, so that nothing drops off a list while its step runs, and so that destroying
+// many components costs one pass.
+void World::SweepStepLists() {
+  if (!std::exchange(stepListsStale, false)) return;
+  for (size_t step = 0; step < kStepCount; ++step) {
+    std::erase_if(stepTakers[step], [step](const Component* component) {
+      return !component->awake || ((component->unusedSteps >> step) & 1);
+    });
+  }
 }
 
 bool World::TakeFixedStep() {
@@ -213,6 +215,7 @@ void World::DestroyPending() {
   }
   sequences->StopDoomed();
   sequences->Sweep();
+  SweepStepLists();
 
   for (const auto& object : objects) object->doomed = object->Doomed();
   std::erase_if(components, [](const Component* c) { return c->doomed || c->owner->doomed; });

@@ -141,14 +141,16 @@ class World {
   void ForEachRunning(const Call& call);
   void RunStep(Step step, void (Component::*call)());
   void JoinSteps(Component& component);
-  void LeaveSteps(Component& component);
-  void LeaveStep(Component& component, size_t step);
+  void LeaveSteps() { stepListsStale = true; }
   void DropUnusedStep(Component& component, Step step);
+  void SweepStepLists();
 
   std::vector<std::unique_ptr<Object>> objects;
   std::vector<Component*> components;
   std::array<std::vector<Component*>, kStepCount> stepTakers;
-  /// The step being run and the place in its list, which joining and leaving keep.
+  /// Some on the lists have left them, or leave that step as it is.
+  bool stepListsStale = false;
+  /// The step being run and the place in its list, which joining keeps.
   size_t runningStep = kStepCount;
   ptrdiff_t stepCursor = 0;
   uint64_t lastSerial = 0;
