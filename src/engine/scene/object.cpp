@@ -146,20 +146,22 @@ uint32_t Object::PlacementVersion() const {
   return placementVersion;
 }
 
-// Everything below a moved object is marked too, so the marking can stop at one that already is.
-void Object::MarkMoved() {
-  if (moved) return;
-  moved = true;
-  for (Object* child : children) child->MarkMoved();
-}
+// Only the object itself is marked: what lies below finds out from its parent's version when asked,
+// so that moving an actor costs the same however many parts it has.
+void Object::MarkMoved() { moved = true; }
 
 void Object::RefreshPlacement() const {
+  if (parent) {
+    parent->RefreshPlacement();
+    moved |= parent->placementVersion != parentVersion;
+  }
   if (!moved) return;
   const glm::mat3 turn = glm::mat3_cast(localRotation);
   const Mat4 local(Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0),
                    Vec4(turn[2] * localScale.z, 0), Vec4(localPosition, 1));
   worldMatrix = parent ? parent->WorldMatrix() * local : local;
   worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
+  if (parent) parentVersion = parent->placementVersion;
   ++placementVersion;
   moved = false;
 }

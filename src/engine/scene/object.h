@@ -31,6 +31,8 @@ class Object final : public Tracked {
   /// The kinds of contact that none of its components takes.
   uint8_t deafTo = 0;
   mutable uint32_t placementVersion = 0;
+  /// The parent's version that the world placement was last worked out from.
+  mutable uint32_t parentVersion = 0;
   Vec3 localPosition{0};
   Quat localRotation = kNoRotation;
   Vec3 localScale{1};

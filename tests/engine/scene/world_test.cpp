@@ -117,6 +117,24 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPlacement) {
   EXPECT_LT(Distance(ToEuler(FromEuler({10, 200, 350})), {10, 200, 350}), 1e-3);
 }
 
+TEST_F(WorldTest, APartFollowsEveryMoveAboveIt) {
+  Object& root = world.Create("root");
+  Object& middle = root.AddChild("middle", kRight);
+  Object& part = middle.AddChild("part", kForward);
+  EXPECT_LT(Distance(part.Position(), {1, 0, 1}), 1e-5);
+  const uint32_t seen = part.PlacementVersion();
+
+  root.SetPosition({0, 5, 0});
+  EXPECT_NE(part.PlacementVersion(), seen);
+  EXPECT_LT(Distance(part.Position(), {1, 5, 1}), 1e-5);
+  middle.SetLocalRotation(FromYaw(90));
+  root.SetLocalScale(Vec3(2));
+  EXPECT_LT(Distance(part.Position(), {4, 5, 0}), 1e-5);
+
+  part.SetParent(&world.Create("other", {10, 0, 0}), Keep::LocalPlacement);
+  EXPECT_LT(Distance(part.Position(), {10, 0, 1}), 1e-5);
+}
+
 TEST_F(WorldTest, EventKeepsOrderAndSkipsListenersOfUnloadedScenes) {
   Event<int> event;
   Diarist& old = Started("old");
