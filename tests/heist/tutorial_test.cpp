@@ -90,6 +90,17 @@ TEST_F(HeistTest, TutorialHandsPointAtEachStepsGoal) {
   }
 }
 
+// The front door closes behind a player who is far enough up the map, which beside the building
+// would shut the player out.
+TEST_F(HeistTest, TheTutorialsStreetEndsAtTheBuildingsFront) {
+  Start(SceneId::Tutorial);
+  for (const float side : {-1.0f, 16.5f}) {
+    session->Walk(side, -1);
+    EXPECT_THROW(session->Walk(side, 6), PlayError);
+    EXPECT_LT(heist().player->Position().z, 0.5f);
+  }
+}
+
 TEST_F(HeistTest, DyingInTheTutorialOffersNoReviveAndStartsItOver) {
   Start(SceneId::Tutorial);
   KillPlayer();

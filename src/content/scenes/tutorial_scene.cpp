@@ -7,6 +7,8 @@
 #include "content/scenes/heist_scene.h"
 #include "content/scenes/map_scene.h"
 #include "content/screens/game_kit.h"
+#include "engine/physics/collider.h"
+#include "frame/layers.h"
 #include "frame/parameters.h"
 #include "frame/tags.h"
 #include "heist/level_manager.h"
@@ -101,11 +103,29 @@ void RequireLessonProps(const MapFile& file) {
       ": top level: the tutorial needs two paintings and then one heap of cash, four enemies, and guides");
 }
 
+// The front door closes behind the player once the player is a little way up the map. Beside the
+// building the player would be just as far up, but outside, and shut out for good: so the side
+// streets end at the building's front, for the player alone.
+void CloseTheSideStreets(World& world, const FloorPlan& plan) {
+  constexpr float kStreetReach = 40;
+  constexpr float kFrontWallLine = 0.5f;
+  // From the middle of each side wall outward.
+  const auto [low, high] = plan.Extent();
+  Object& streets = world.Create("Side Streets");
+  for (const float middle : {static_cast<float>(low.x) + 0.5f - kStreetReach / 2,
+                             static_cast<float>(high.x) + 0.5f + kStreetReach / 2}) {
+    Object& barrier = streets.AddChild("Barrier", {middle, 0, kFrontWallLine});
+    barrier.layer = layers::kBarrier;
+    barrier.Add<BoxCollider>(Vec3(kStreetReach, 3, 0.5f), kUp * 1.5f);
+  }
+}
+
 void AddLevel(LevelManager& heist) {
   World& world = heist.world();
   const MapFile file = LoadMap(kLevelFile);
   RequireLessonProps(file);
   const MapLayout map(BuildMap(world, file));
+  CloseTheSideStreets(world, file.plan);
   heist.PlaceOnMap(map);
   heist.navmesh->bakeOnStart = heist.companionsNavmesh->bakeOnStart = true;
 
