@@ -112,6 +112,8 @@ struct JointProxy {
   explicit JointProxy(CharacterJoint& joint) : joint(joint) {}
 
   CharacterJoint& joint;
+  /// Rises each time any joint is enabled, which gives the constraints their order.
+  uint64_t serial = 0;
   BodyProxy* own = nullptr;
   BodyProxy* connected = nullptr;
   /// The own body's rotation in the connected one's space, in the pose that angles count from.

@@ -174,6 +174,13 @@ void Simulation::Add(BodyProxy& body) {
   awakeBodies.push_back(&body);
 }
 
+void Simulation::Add(JointProxy& joint) {
+  joint.serial = ++lastJointSerial;
+  joints.push_back(&joint);
+  waitingJoints.push_back(&joint);
+  jointsMayForm = true;
+}
+
 void Simulation::Remove(ColliderProxy& collider) {
   Drop(collider);
   collider.added = collider.awake = false;
@@ -199,6 +206,7 @@ void Simulation::Wake(BodyProxy& body) { WakeIn(awakeBodies, body); }
 void Simulation::Remove(JointProxy& joint) {
   Drop(joint);
   std::erase(joints, &joint);
+  std::erase(waitingJoints, &joint);
 }
 
 void Simulation::Drop(ColliderProxy& collider) {
@@ -221,6 +229,8 @@ void Simulation::Drop(JointProxy& joint) {
   if (!joint.constraint) return;
   bullet.removeConstraint(joint.constraint.get());
   joint.constraint.reset();
+  waitingJoints.insert(std::ranges::upper_bound(waitingJoints, joint.serial, {}, &JointProxy::serial),
+                       &joint);
 }
 
 void Simulation::Sync(ColliderProxy& collider) {
@@ -275,6 +285,7 @@ void Simulation::Build(BodyProxy& body, BodyProxy::Recipe recipe) {
   body.recipe = std::move(recipe);
   if (body.recipe.layer != kTouchesNothing) simulatedLayers |= MaskOf(body.recipe.layer);
   body.simulated = MakeBody(*body.recipe.shape, body.recipe.mass, body.recipe.layer);
+  jointsMayForm = true;
   body.simulated->setSleepingThresholds(kSleepSpeed, kSleepSpin);
   if (body.recipe.upright) {
     body.simulated->setAngularFactor(0);
@@ -294,11 +305,11 @@ void Simulation::Build(BodyProxy& body, BodyProxy::Recipe recipe) {
   moving.insert(std::ranges::upper_bound(moving, body.depth, {}, &BodyProxy::depth), &body);
 }
 
-void Simulation::Sync(JointProxy& joint) {
-  if (joint.constraint || !joint.joint.connectedBody) return;
-  if (!joint.own->simulated || !joint.connected->simulated) return;
+bool Simulation::Sync(JointProxy& joint) {
+  if (!joint.joint.connectedBody || !joint.own->simulated || !joint.connected->simulated) return false;
   joint.constraint = MakeConstraint(joint);
   bullet.addConstraint(joint.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+  return true;
 }
 
 void Simulation::Step() {
@@ -315,7 +326,9 @@ void Simulation::Step() {
       if (Blocks(*collider)) SyncBlocker(*collider);
     }
   }
-  for (JointProxy* joint : joints) Sync(*joint);
+  if (std::exchange(jointsMayForm, false)) {
+    std::erase_if(waitingJoints, [this](JointProxy* joint) { return Sync(*joint); });
+  }
 
   bullet.stepSimulation(kFixedStep, /*maxSubSteps=*/0);
   for (BodyProxy* body : moving) ReadMotion(*body);

@@ -19,7 +19,7 @@ class Simulation : private btOverlapFilterCallback {
 
   void Add(ColliderProxy& collider);
   void Add(BodyProxy& body);
-  void Add(JointProxy& joint) { joints.push_back(&joint); }
+  void Add(JointProxy& joint);
   void Remove(ColliderProxy& collider);
   void Remove(BodyProxy& body);
   void Remove(JointProxy& joint);
@@ -41,7 +41,8 @@ class Simulation : private btOverlapFilterCallback {
   void Sync(ColliderProxy& collider);
   void SyncBlocker(ColliderProxy& collider);
   void Sync(BodyProxy& body);
-  void Sync(JointProxy& joint);
+  /// Whether it formed its constraint.
+  bool Sync(JointProxy& joint);
   void Build(BodyProxy& body, BodyProxy::Recipe recipe);
   void Drop(ColliderProxy& collider);
   void Drop(BodyProxy& body);
@@ -62,12 +63,17 @@ class Simulation : private btOverlapFilterCallback {
   /// All but the kinematic ones at rest, in the order in which they were enabled.
   std::vector<BodyProxy*> awakeBodies;
   std::vector<JointProxy*> joints;
+  /// Those without a constraint yet, in the order in which they were enabled.
+  std::vector<JointProxy*> waitingJoints;
+  /// A waiting joint forms only once both its bodies are simulated, so it is looked at only then.
+  bool jointsMayForm = false;
   /// The simulated bodies, parents before their children.
   std::vector<BodyProxy*> moving;
   /// The layers of all the bodies that have been simulated, which the blockers are kept for.
   LayerMask simulatedLayers = 0;
   uint64_t lastSerial = 0;
   uint64_t lastBodySerial = 0;
+  uint64_t lastJointSerial = 0;
 };
 
 }  // namespace lf

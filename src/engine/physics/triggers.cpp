@@ -46,15 +46,20 @@ void Triggers::FindTouches(const Simulation& simulation) {
 void Triggers::Report(const Simulation& simulation) {
   touches.swap(lastTouches);
   FindTouches(simulation);
-  const auto holds = [](const std::vector<Touch>& list, const Touch& touch) {
-    return std::ranges::binary_search(list, touch.key, {}, &Touch::key);
+  // Both lists are sorted by key, so a walk along one finds what the other holds.
+  const auto walk = [](const std::vector<Touch>& list, const std::vector<Touch>& other, auto tell) {
+    auto next = other.begin();
+    for (const Touch& touch : list) {
+      while (next != other.end() && next->key < touch.key) ++next;
+      tell(touch, next != other.end() && next->key == touch.key);
+    }
   };
-  for (const Touch& touch : lastTouches) {
-    if (!holds(touches, touch)) TellBoth(Contact::Leave, touch.trigger, touch.visitor);
-  }
-  for (const Touch& touch : touches) {
-    TellBoth(holds(lastTouches, touch) ? Contact::Stay : Contact::Enter, touch.trigger, touch.visitor);
-  }
+  walk(lastTouches, touches, [](const Touch& touch, bool holds) {
+    if (!holds) TellBoth(Contact::Leave, touch.trigger, touch.visitor);
+  });
+  walk(touches, lastTouches, [](const Touch& touch, bool held) {
+    TellBoth(held ? Contact::Stay : Contact::Enter, touch.trigger, touch.visitor);
+  });
 }
 
 }  // namespace lf
