@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/capsule_box.h"
 #include "engine/scene/world.h"
 
 namespace lf {
@@ -150,6 +151,10 @@ Simulation::Simulation() {
   bullet.getPairCache()->setOverlapFilterCallback(this);
   bullet.setForceUpdateAllAabbs(false);
   gDeactivationTime = kSecondsToSleep;
+  for (const auto& [first, second] : {std::pair(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE),
+                                      std::pair(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE)}) {
+    dispatcher.registerCollisionCreateFunc(first, second, &CapsuleBoxAlgorithm::Maker());
+  }
   bullet.getSolverInfo().m_numIterations = kSolverIterations;
 }
 

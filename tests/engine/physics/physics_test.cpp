@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <optional>
+
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -144,6 +146,53 @@ TEST_F(PhysicsTest, ADormantPartFollowsAMoveAndFallsWhenItGoesLimp) {
   shape.SetTrigger(false);
   Run(2);
   EXPECT_NEAR(part.object().Position().y, 1, 0.05f);
+}
+
+TEST_F(PhysicsTest, ACapsuleComesToRestOnABoxWhicheverWayItLands) {
+  struct Crate {
+    Vec3 center;
+    Vec3 size;
+    Vec3 turn{0};
+  };
+  struct Case {
+    const char* name;
+    Vec3 tilt;
+    std::optional<Crate> crate;
+    float restingHeight;
+    bool lying;
+  };
+  for (const Case& landing : {
+           Case{"flat on the floor", {0, 0, 90}, {}, 0.25f, true},
+           Case{"on its end", {0, 0, 0}, {}, 1, false},
+           Case{"tilted, and so toppling", {0, 0, 60}, {}, 0.25f, true},
+           Case{"flat on a crate on its side",
+                {0, 0, 90},
+                Crate{{0, 1, 0}, {2, 1, 2}, {90, 0, 0}},
+                2.25f,
+                true},
+           Case{"balanced across a beam", {0, 0, 90}, Crate{{0, 0.5f, 0}, {0.6f, 1, 4}}, 1.25f, true},
+       }) {
+    SCOPED_TRACE(landing.name);
+    Object* crate = nullptr;
+    if (landing.crate) {
+      crate = &world.Create("Crate", landing.crate->center);
+      crate->SetRotation(FromEuler(landing.crate->turn));
+      crate->Add<BoxCollider>(landing.crate->size);
+    }
+    Object& capsule = world.Create("Capsule", {0, 3.5f, 0});
+    capsule.SetRotation(FromEuler(landing.tilt));
+    capsule.Add<CapsuleCollider>(0.25f, 2.0f);
+    RigidBody& body = capsule.Add<RigidBody>();
+    body.freezeRotation = !landing.lying;
+    Run(4);
+
+    EXPECT_NEAR(capsule.Position().y, landing.restingHeight, 0.02f);
+    EXPECT_NEAR(std::abs(glm::dot(capsule.Rotation() * kUp, kUp)), landing.lying ? 0 : 1, 0.02f);
+    EXPECT_LT(glm::length(body.velocity), 0.05f);
+    capsule.Destroy();
+    if (crate) crate->Destroy();
+    Step();
+  }
 }
 
 TEST_F(PhysicsTest, QuestionsSeeSolidCollidersWhereTheyAreNow) {
