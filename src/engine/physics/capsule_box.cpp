@@ -67,7 +67,7 @@ btScalar NearestAlong(const btVector3& a, const btVector3& b, const btVector3& h
   return (low + high) / 2;
 }
 
-struct Maker final : btCollisionAlgorithmCreateFunc {
+struct MakeCapsuleBox final : btCollisionAlgorithmCreateFunc {
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* body0,
                                                  const btCollisionObjectWrapper* body1) override {
@@ -79,7 +79,7 @@ struct Maker final : btCollisionAlgorithmCreateFunc {
 }  // namespace
 
 btCollisionAlgorithmCreateFunc& CapsuleBoxAlgorithm::Maker() {
-  static lf::Maker maker;
+  static MakeCapsuleBox maker;
   return maker;
 }
 
