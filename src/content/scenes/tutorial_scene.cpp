@@ -4,11 +4,10 @@
 #include "actors/enemies/enemy_movement.h"
 #include "actors/loot/valuables_price.h"
 #include "actors/player/player_health.h"
+#include "content/prefabs/guides.h"
 #include "content/scenes/heist_scene.h"
 #include "content/scenes/map_scene.h"
 #include "content/screens/game_kit.h"
-#include "engine/physics/collider.h"
-#include "frame/layers.h"
 #include "frame/parameters.h"
 #include "frame/tags.h"
 #include "heist/level_manager.h"
@@ -104,19 +103,16 @@ void RequireLessonProps(const MapFile& file) {
 }
 
 // The front door closes behind the player once the player is a little way up the map. Beside the
-// building the player would be just as far up, but outside, and shut out for good: so the side
-// streets end at the building's front, for the player alone.
+// building the player would be just as far up, but outside, and shut out for good: so a roadblock
+// closes each side street at the building's front, across the pavement and the road.
 void CloseTheSideStreets(World& world, const FloorPlan& plan) {
-  constexpr float kStreetReach = 40;
+  constexpr float kStreetWidth = 10;
   constexpr float kFrontWallLine = 0.5f;
-  // From the middle of each side wall outward.
   const auto [low, high] = plan.Extent();
   Object& streets = world.Create("Side Streets");
-  for (const float middle : {static_cast<float>(low.x) + 0.5f - kStreetReach / 2,
-                             static_cast<float>(high.x) + 0.5f + kStreetReach / 2}) {
-    Object& barrier = streets.AddChild("Barrier", {middle, 0, kFrontWallLine});
-    barrier.layer = layers::kBarrier;
-    barrier.Add<BoxCollider>(Vec3(kStreetReach, 3, 0.5f), kUp * 1.5f);
+  for (const float middle : {static_cast<float>(low.x) + 0.5f - kStreetWidth / 2,
+                             static_cast<float>(high.x) + 0.5f + kStreetWidth / 2}) {
+    AddGuideBarrier(streets, {middle, 0, kFrontWallLine}, kStreetWidth);
   }
 }
 
