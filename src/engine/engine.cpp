@@ -46,6 +46,7 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   animation.Advance(world.DeltaTime(), world.RealDeltaTime());
   world.RunAfterFrameSteps();
   graphics.MoveCameras();
+  widgets.Arrange(world.RealDeltaTime());
 
   audio.Step(world.RealDeltaTime());
   if (draw) draw();

@@ -6,6 +6,7 @@
 #include "actors/loot/painting.h"
 #include "actors/loot/statue.h"
 #include "frame/tags.h"
+#include "platform/input.h"
 #include "playtest/session.h"
 
 namespace lf {
@@ -49,21 +50,35 @@ Json Valuables(const World& world) {
   return valuables;
 }
 
+/// As fractions of the screen from its top left corner.
+Json RectOf(const Rect& bounds, Vec2 screen) {
+  const Vec2 size = bounds.Size() / screen;
+  return {Number(bounds.min.x / screen.x), Number(1 - bounds.max.y / screen.y), Number(size.x),
+          Number(size.y)};
+}
+
 }  // namespace
 
 Json Look(Session& session) {
   const Engine& engine = session.game.engine;
   const Session::News news = session.TakeNews();
+  const Vec2 screen = engine.world.Service<Input>().ScreenSize();
   Json labels = Json::array();
-  for (const auto& [name, text] : engine.widgets.VisibleLabels())
-    labels.push_back({{"name", name}, {"text", text}});
+  Json buttons = Json::array();
+  for (const Widgets::Placed& placed : engine.widgets.VisiblePlaced()) {
+    Json entry = {{"name", placed.name}};
+    if (!placed.button) entry["text"] = placed.text;
+    entry["rect"] = RectOf(placed.bounds, screen);
+    entry["layer"] = placed.inWorld ? "world" : "hud";
+    (placed.button ? buttons : labels).push_back(std::move(entry));
+  }
   Json calls = Json::array();
   for (const std::string& call : news.publisher) calls.push_back(Json::parse(call));
 
   return {{"scene", engine.scenes.ActiveIndex()},
           {"time", Number(engine.world.Time())},
           {"labels", labels},
-          {"buttons", engine.widgets.VisibleButtons()},
+          {"buttons", buttons},
           {"actors", Actors(engine.world)},
           {"valuables", Valuables(engine.world)},
           {"log", news.log},

@@ -118,6 +118,7 @@ Export& AddExportZone(World& world) {
   static const MeshPtr marking = MakeMesh(BuildMarking);
   MeshRenderer& floor = AddModel(root, "Marking", marking);
   Object& canvas = AddWorldCanvas(root, "Signs", {0, 0, -kZoneSize.y / 2});
+  canvas.Get<Canvas>().crowdRank = crowd::kSign;
   zone.stealSign = AddSign(canvas, "Steal Sign", "DROP OFF", "truck", theme::kPanel);
   zone.escapeSign = AddSign(canvas, "Escape Sign", "ALL IN", "check", theme::kPanel);
   zone.fightSign = AddSign(canvas, "Fight Sign", "FIGHT!", "sword", theme::kAlarm);

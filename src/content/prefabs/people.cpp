@@ -97,6 +97,7 @@ void ArmPlayer(PlayerController& controller, const Figure& figure) {
 
 void AddOrderArrow(CompanionMovement& helper) {
   Object& canvas = AddWorldCanvas(helper.object(), "Order Arrow", kOverhead);
+  canvas.Get<Canvas>().crowdRank = crowd::kCrewBadge;
   AddBob(AddIcon(canvas, "arrow-down-bold", At(0, 70, 84, 84), theme::kGold).object(), {0, 12}, 0.5f);
   canvas.SetActive(false);
   helper.arrow = canvas;
@@ -121,6 +122,7 @@ void AddSpecialHelperLooks(CompanionMovement& helper) {
   AddGlints(holder, {0.5f, 0.8f, 0.5f}, 5);
 
   Object& canvas = AddWorldCanvas(holder, "Countdown", kOverhead);
+  canvas.Get<Canvas>().crowdRank = crowd::kCrewBadge;
   Object& dial = AddImage(canvas, "Dial", At(0, 30, 62, 62), Sprite::Circle(), theme::kInk).object();
   Image& ring = AddImage(dial, "Ring", Filling(5, 5), Sprite::Ring(12), theme::kGold);
   ring.fill = Image::Fill::Radial;

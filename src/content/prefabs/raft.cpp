@@ -89,7 +89,9 @@ void AddBuiltLook(RaftFloorData& floor) {
 void AddPricePad(RaftFloorData& floor) {
   Object& holder = AddInWorldUnits(floor.object(), "Price Holder");
   Object& pad = AddModel(holder, "Pad", RaftPadMesh()).object();
-  Object& tag = AddWidget(AddWorldCanvas(pad, "Price Tag", {0, 0.3f, -0.7f}), "Tag", Sized(0, 0));
+  Object& canvas = AddWorldCanvas(pad, "Price Tag", {0, 0.3f, -0.7f});
+  canvas.Get<Canvas>().crowdRank = crowd::kPriceTag;
+  Object& tag = AddWidget(canvas, "Tag", Sized(0, 0));
   Object& chip = AddWidget(tag, "Chip", Sized(0, 0));
   floor.priceText = AddChip(chip, "Price", Sized(215, 78), "lock", theme::kGold);
   floor.priceHolder = holder;

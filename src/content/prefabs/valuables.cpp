@@ -47,6 +47,7 @@ PriceTag Dress(Valuable& valuable, Grade grade, float top, float ringRadius) {
   valuable.uiElements = tag.animator.object();
 
   Object& lock = AddWorldCanvas(root, "Lock", kUp * top);
+  lock.Get<Canvas>().crowdRank = crowd::kLock;
   AddEntrance(AddBadge(lock, "lock", At(0, 20, 84, 84), theme::kAlarm).object());
   lock.SetActive(false);
   valuable.lockGO = lock;

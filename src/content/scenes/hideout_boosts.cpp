@@ -30,6 +30,7 @@ Animator& DressOffer(BoostOffer& offer, const BoostLook& look) {
   const float side = offer.object().Position().z > 0 ? 1 : -1;
   Object& canvas = AddWorldCanvas(offer.object(), look.name + " Offer", kUp * 2.4f * side);
   canvas.Get<Canvas>().sortingOrder = 1;
+  canvas.Get<Canvas>().crowdRank = crowd::kOffer;
   canvas.Add<Raycaster>();
   Object& bubble = AddWidget(canvas, "Bubble", Sized(0, 0));
   Image& tip = AddImage(bubble, "Tip", At(0, 26 * side, 50, 50), Sprite::Rounded(8), theme::kInk);

@@ -61,6 +61,7 @@ Object& AddStall(Object& garage, UpgradeData& shop) {
   constexpr float kSignWidth = 214;
   Object& sign = AddWorldCanvas(stall, "Sign", {0, 3.1f, 0.9f});
   sign.Get<Canvas>().keepWholeWidth = kSignWidth + 10;
+  sign.Get<Canvas>().crowdRank = crowd::kSign;
   Object& board = AddWidget(sign, "Board", Sized(kSignWidth, 62));
   AddImage(board, "Unlit", Filling(), Sprite::Rounded(18), theme::kPanel).outline = 5;
   Image& lit = AddImage(board, "Lit", Filling(), Sprite::Rounded(18), look.color);

@@ -99,6 +99,7 @@ void AddConfettiRain(Object& parent) {
 PriceTag AddPriceTag(Object& parent, Vec3 offset) {
   Object& canvas = AddWorldCanvas(parent, "Price Tag", offset);
   canvas.Get<Canvas>().keepWholeWidth = kPriceTagWidth + 8;
+  canvas.Get<Canvas>().crowdRank = crowd::kPriceTag;
   Object& tag = AddWidget(canvas, "Tag", Sized(0, 0));
   Roll(AddImage(tag, "Tip", At(0, 18, 34, 34), Sprite::Rounded(5), theme::kPaper), 45);
   Object& bubble = AddOutlined(tag, "Bubble", At(0, 66, kPriceTagWidth, 92), 26, theme::kPanel).object();
@@ -114,7 +115,9 @@ PriceTag AddPriceTag(Object& parent, Vec3 offset) {
 }
 
 Slider& AddHealthBar(Object& parent, Vec3 offset, Color color) {
-  return AddBar(AddWorldCanvas(parent, "Health Canvas", offset), "Health Bar", Sized(116, 24), color);
+  Object& canvas = AddWorldCanvas(parent, "Health Canvas", offset);
+  canvas.Get<Canvas>().crowdRank = crowd::kHealthBar;
+  return AddBar(canvas, "Health Bar", Sized(116, 24), color);
 }
 
 Object& AddPointingHand(Object& parent, std::string name, Vec2 tip, bool taps) {

@@ -29,10 +29,30 @@ class Canvas : public Component {
   /// For a world canvas: how wide, in canvas units, what it shows is about its object. If not 0, it
   /// is kept whole at a side of the screen that would cut it, and fades out as its object leaves.
   float keepWholeWidth = 0;
+  /// For a world canvas: its place in the crowd of world labels, so that they never lie on one
+  /// another or on the screen's interface. Those of a higher rank keep their place first, and of equals
+  /// the nearer; the others move a little out of their way, or fade until there is room. At 0 it
+  /// stands where its object is and takes no part.
+  int crowdRank = 0;
+
+  /// Where the crowd has moved it, in pixels, and how far it has faded it (1 is not at all).
+  Vec2 CrowdShift() const { return crowd.shift; }
+  float CrowdAlpha() const { return crowd.alpha; }
 
  private:
+  friend class CrowdLayout;
+
+  struct Crowding {
+    Vec2 shift{0};
+    Vec2 goal{0};
+    float alpha = 1;
+    bool room = true;
+  };
+
   void OnEnable() override;
   void OnDisable() override;
+
+  Crowding crowd;
 };
 
 /// Lets the canvas on its object take touches.

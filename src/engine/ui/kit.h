@@ -48,6 +48,17 @@ inline constexpr int kDialogs = 40;
 inline constexpr int kSystem = 100;
 }  // namespace order
 
+/// Crowd ranks of the world's labels: what matters more keeps its place, and the rest give way.
+namespace crowd {
+inline constexpr int kHealthBar = 1;
+inline constexpr int kCrewBadge = 2;
+inline constexpr int kPriceTag = 3;
+inline constexpr int kLock = 4;
+inline constexpr int kSign = 5;
+/// A bubble with a button in it.
+inline constexpr int kOffer = 6;
+}  // namespace crowd
+
 /// Where a widget goes: its centre from an anchor of its parent (y up), and its size.
 struct Spot {
   Vec2 anchorMin;

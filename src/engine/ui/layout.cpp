@@ -49,7 +49,7 @@ EdgeHold HoldAtLeftEdge(float centre, float half) {
   return {half, centre >= 0 ? 1 : Clamp01(1 + centre / half)};
 }
 
-std::optional<Root> PlaceRoot(const Canvas& canvas) {
+std::optional<Root> PlaceRoot(const Canvas& canvas, bool crowded = true) {
   const World& world = canvas.world();
   if (canvas.space == Canvas::Space::Screen) {
     const ScreenRect area = world.Service<Input>().SafeArea();
@@ -75,6 +75,10 @@ std::optional<Root> PlaceRoot(const Canvas& canvas) {
     const EdgeHold right = HoldAtLeftEdge(width - left.centre, half);
     center.x = width - right.centre;
     alpha = left.alpha * right.alpha;
+  }
+  if (crowded) {
+    center += Vec3(canvas.CrowdShift(), 0);
+    alpha *= canvas.CrowdAlpha();
   }
   const Widget* widget = object.Find<Widget>();
   return Root{
@@ -190,12 +194,12 @@ std::optional<ScreenBox> ScreenBoxOf(const Object& object) {
   return root ? PlaceBelow(*root, object) : std::nullopt;
 }
 
-std::vector<Shown> Survey(const World& world) {
+std::vector<Shown> Survey(const World& world, bool crowded) {
   const Rect screen = ScreenOf(world);
   std::vector<Root> roots;
   for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
     if (RootCanvasOf(canvas->object()) != canvas.Get()) continue;
-    const auto root = PlaceRoot(*canvas);
+    const auto root = PlaceRoot(*canvas, crowded);
     if (root && screen.Grown(kWorldCanvasReach * root->box.Density()).Contains(root->box.center)) {
       roots.push_back(*root);
     }
@@ -211,7 +215,9 @@ std::vector<Shown> Survey(const World& world) {
              .box = root.box,
              .clip = screen,
              .alpha = root.alpha,
-             .inWorld = root.canvas->space == Canvas::Space::World},
+             .inWorld = root.canvas->space == Canvas::Space::World,
+             .root = root.canvas,
+             .depth = root.depth},
             true, all);
     std::ranges::stable_sort(all.begin() + first, all.end(), {}, &Shown::sortingOrder);
   }

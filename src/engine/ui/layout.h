@@ -5,6 +5,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace lf {
 
@@ -50,9 +51,13 @@ struct Shown {
   /// Of its canvas's ray caster; empty without one.
   std::optional<int> priority;
   bool inWorld = false;
+  /// The canvas at the root of its tree, and for a world canvas how far ahead of the camera it stands.
+  const Canvas* root = nullptr;
+  float depth = 0;
 };
 
-/// All that the canvases show, in drawing order.
-std::vector<Shown> Survey(const World& world);
+/// All that the canvases show, in drawing order. Not `crowded`, the world's labels stand where their
+/// objects are, as if there were no others.
+std::vector<Shown> Survey(const World& world, bool crowded = true);
 
 }  // namespace lf

@@ -111,6 +111,20 @@ std::vector<std::string> Widgets::VisibleButtons() const {
   return names;
 }
 
+std::vector<Widgets::Placed> Widgets::VisiblePlaced() const {
+  std::vector<Placed> placed;
+  for (const Shown& shown : Survey(world)) {
+    if (!OnScreen(shown)) continue;
+    const Rect bounds = shown.clip.Overlap(shown.box.Bounds());
+    if (IsPressed(*shown.object) && shown.takesTouch) {
+      placed.push_back({shown.object->name, {}, true, bounds, shown.inWorld, shown.root});
+    } else if (const Label* label = FindEnabled<Label>(*shown.object); label && !label->text.empty()) {
+      placed.push_back({shown.object->name, label->text, false, bounds, shown.inWorld, shown.root});
+    }
+  }
+  return placed;
+}
+
 Widgets::Reach Widgets::ReachOf(std::string_view buttonName) const {
   const std::vector<Shown> all = Survey(world);
   Reach best;

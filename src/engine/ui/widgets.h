@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/crowd.h"
 
 namespace lf {
 
@@ -19,6 +21,19 @@ class Widgets {
     std::string text;
   };
 
+  /// A visible label with text, or a visible button or text field, and where it is drawn.
+  struct Placed {
+    std::string name;
+    /// Empty for a button.
+    std::string text;
+    bool button = false;
+    /// In pixels; on the screen's canvases or in the world.
+    Rect bounds;
+    bool inWorld = false;
+    /// What is drawn on one canvas is laid out together.
+    const Canvas* canvas = nullptr;
+  };
+
   /// Whether a finger can press a button, and where.
   struct Reach {
     enum class State { Hidden, Covered, Disabled, Pressable };
@@ -30,11 +45,15 @@ class Widgets {
 
   /// Deals with this frame's touch and typing. It claims a touch that lands on anything but a joystick.
   void Update();
+  /// Moves the world's labels out of one another's way, once the cameras have moved.
+  void Arrange(float realSeconds) { crowd.Arrange(world, realSeconds); }
 
   /// In drawing order, without the empty ones.
   std::vector<VisibleLabel> VisibleLabels() const;
   /// The object names of the visible buttons and text fields.
   std::vector<std::string> VisibleButtons() const;
+  /// The visible labels and buttons together, in drawing order.
+  std::vector<Placed> VisiblePlaced() const;
   /// Of several with this object name, the one nearest to being pressable.
   Reach ReachOf(std::string_view buttonName) const;
 
@@ -54,6 +73,7 @@ class Widgets {
   std::vector<Ref<Canvas>> canvases;
   Ref<Control> touched;
   Ref<TextField> edited;
+  CrowdLayout crowd;
 };
 
 }  // namespace lf

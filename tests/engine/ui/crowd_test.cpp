@@ -1,0 +1,93 @@
+#include "engine/render/camera.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/layout.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+/// A portrait screen, a camera, and tags that stand over posts in the world.
+class CrowdTest : public EngineTest {
+ protected:
+  CrowdTest() {
+    input.SetScreen({540, 960});
+    camera = world.Create("Camera", {0, 0, -20}).Add<Camera>();
+  }
+
+  Object& AddTag(Vec3 place, int rank, std::string name = "Tag") {
+    Object& canvas = AddWorldCanvas(world.Create("Post", place), std::move(name), {});
+    canvas.Get<Canvas>().crowdRank = rank;
+    AddLabel(AddPanel(canvas, "Bubble", Sized(220, 90)), "Price", Filling(10), "1000", 46);
+    return canvas;
+  }
+
+  /// Where each tag is drawn, and none if it is not.
+  std::optional<Rect> DrawnRect(const Object& canvas) const {
+    const Object& bubble = *canvas.Children().front();
+    for (const Shown& shown : Survey(world))
+      if (shown.object == &bubble) return shown.box.Bounds();
+    return std::nullopt;
+  }
+
+  /// The largest share of one drawn tag that another covers.
+  float WorstOverlap(const std::vector<Object*>& tags) const {
+    std::vector<Rect> drawn;
+    for (const Object* tag : tags)
+      if (const auto rect = DrawnRect(*tag)) drawn.push_back(*rect);
+    float worst = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      for (size_t j = i + 1; j < drawn.size(); ++j)
+        worst = std::max(worst, Area(drawn[i].Overlap(drawn[j])) / Area(drawn[i]));
+    }
+    return worst;
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(CrowdTest, TagsAtOnePlaceStackOverItAndAllOfThemShow) {
+  std::vector<Object*> tags;
+  for (const float x : {0.0f, 0.3f, -0.3f}) tags.push_back(&AddTag({x, 0, 0}, crowd::kPriceTag));
+  Run(0.5f);
+  EXPECT_LT(WorstOverlap(tags), 0.05f);
+  const float height = DrawnRect(*tags[0])->Size().y;
+  for (const Object* tag : tags) {
+    ASSERT_TRUE(DrawnRect(*tag)) << "each finds room";
+    const Vec2 own{camera->WorldToScreen(tag->Position())};
+    EXPECT_LT(glm::distance(DrawnRect(*tag)->Center(), own), 2.5f * height) << "and stays by its object";
+  }
+}
+
+TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
+  Object& sign = AddTag({0, 0, 0}, crowd::kSign, "Sign");
+  std::vector<Object*> tags{&sign};
+  for (int i = 0; i < 20; ++i) tags.push_back(&AddTag({0, 0, 0}, crowd::kPriceTag));
+  Run(0.5f);
+  EXPECT_EQ(sign.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_LT(WorstOverlap(tags), 0.05f);
+  const auto hidden = std::ranges::count_if(tags, [this](const Object* tag) { return !DrawnRect(*tag); });
+  EXPECT_GT(hidden, 5) << "a crowd this thick cannot all be shown by its objects";
+  EXPECT_LT(hidden, 18);
+
+  for (size_t i = 2; i < tags.size(); ++i) tags[i]->SetActive(false);
+  Run(0.5f);
+  EXPECT_TRUE(DrawnRect(*tags[1])) << "once the others have gone";
+}
+
+TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
+  Object& hud = AddScreen(world, "Hud", order::kHud);
+  AddPanel(hud, "Panel", Sized(700, 300));
+  Object& tag = AddTag({0, 0, 0}, crowd::kLock);
+  Object& unranked = AddTag({0, 0, 0}, 0);
+  const Rect panel = *hud.Children().front()->Get<Widget>().ScreenRect();
+  Run(0.5f);
+  const auto drawn = DrawnRect(tag);
+  EXPECT_TRUE(!drawn || Area(drawn->Overlap(panel)) < 0.05f * Area(*drawn));
+  EXPECT_EQ(unranked.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_TRUE(DrawnRect(unranked));
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "frame/keys.h"
+#include "frame/scene_id.h"
+#include "platform/user_folder.h"
+#include "playtest/autopilot.h"
+#include "playtest/session.h"
+
+namespace lf {
+namespace {
+
+/// More than this share of a world label may not lie under another label or the interface.
+constexpr float kMostCovered = 0.2f;
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+/// What lies on a world label with text in this moment, or nothing.
+std::optional<std::string> Crowding(const Widgets& widgets) {
+  const std::vector<Widgets::Placed> placed = widgets.VisiblePlaced();
+  for (const Widgets::Placed& label : placed) {
+    if (label.button || !label.inWorld) continue;
+    for (const Widgets::Placed& other : placed) {
+      if (&other == &label || other.canvas == label.canvas) continue;
+      if (other.inWorld && (other.button || &other < &label)) continue;
+      const float smaller = std::min(Area(label.bounds), Area(other.bounds));
+      if (Area(label.bounds.Overlap(other.bounds)) > kMostCovered * smaller)
+        return fmt::format("\"{}\" under \"{}\" {}", label.text, other.name, other.text);
+    }
+  }
+  return std::nullopt;
+}
+
+/// A player far into the game, with every shop open, a full crew and the bonus level ready.
+void WriteLateSave(Session& session, int map) {
+  Preferences& prefs = session.game.platform.prefs;
+  for (const IntKey key : {keys::kTutorial, keys::kAttempt, keys::kRated, keys::kGunUpgrade,
+                           keys::kHealthUpgrade, keys::kCompanionsUpgrade, keys::kAlarmUpgrade})
+    prefs.Set(key, key.name == keys::kTutorial.name || key.name == keys::kAttempt.name ? 1 : 2);
+  prefs.Set(keys::kBonusLevel, 2);
+  prefs.Set(keys::kMap, map);
+  prefs.Set(keys::kMapFake, map);
+  prefs.Set(keys::kLevel, map);
+  for (const auto& [key, level] : {std::pair{keys::kHelpers, 8},
+                                   {keys::kHelpersFake, 8},
+                                   {keys::kDamage, 12},
+                                   {keys::kDamageFake, 12},
+                                   {keys::kFireRate, 10},
+                                   {keys::kFireRateFake, 10},
+                                   {keys::kHealth, 10},
+                                   {keys::kHealthFake, 10}})
+    prefs.Set(key, level);
+  session.game.platform.saves.Set(keys::kMoney, 250'000);
+}
+
+struct Place {
+  const char* name;
+  SceneId scene;
+  int map;
+  /// Of game time between two looks, and at most in all.
+  float every;
+  float seconds;
+};
+
+/// At each of the four shapes of screen, moments of the hideout and of the crowded maps, among them
+/// the Opera House's stage and the last maps' final battles.
+TEST(Readable, WorldLabelsLieNeitherOnOneAnotherNorOnTheInterface) {
+  const Place places[] = {{"the hideout", SceneId::Hideout, 9, 1, 15},
+                          {"Opera House", SceneId::Heist, 9, 4, 100},
+                          {"Casino", SceneId::Heist, 12, 4, 100},
+                          {"Palace", SceneId::Heist, 17, 4, 120}};
+  int moments = 0;
+  std::vector<std::string> crowded;
+  for (const glm::ivec2& size : {glm::ivec2(540, 960), {360, 640}, {1080, 2400}, {1280, 720}}) {
+    for (const Place& place : places) {
+      const TemporaryFolder folder;
+      Session session({.platform = {folder.Path()}, .size = size});
+      WriteLateSave(session, place.map);
+      session.game.Start(place.scene);
+      session.Step();
+      Autopilot pilot(session);
+      pilot.watchVideos = true;
+      for (float played = 0; played < place.seconds; played += place.every) {
+        if (pilot.Play(place.every)) break;
+        ++moments;
+        if (const auto what = Crowding(session.game.engine.widgets))
+          crowded.push_back(
+              fmt::format("{} at {}x{}, {:.0f} s: {}", place.name, size.x, size.y, played, *what));
+      }
+    }
+  }
+  EXPECT_GT(moments, 100);
+  EXPECT_LE(crowded.size(), static_cast<size_t>(moments / 20)) << testing::PrintToString(crowded);
+}
+
+}  // namespace
+}  // namespace lf
