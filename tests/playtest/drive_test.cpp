@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "frame/keys.h"
 #include "support/game_test.h"
 #include "support/program.h"
 
@@ -39,6 +40,27 @@ TEST_F(DriveTest, CommandsMoveTheFingerTheClockAndTheSwitches) {
   // Dragging down the screen walks toward the camera.
   const json dragged = Ask("touch 0.5 0.4\ntouch 0.5 0.6\nwait 0.4\nlift\nlook");
   EXPECT_LT(dragged["actors"][0]["position"][2], 12);
+}
+
+TEST_F(DriveTest, ALookTellsWhereEachLabelAndButtonIsDrawnAndOnWhichLayer) {
+  prefs().Set(keys::kTutorial, 1);
+  Start(SceneId::Hideout);
+  const json look = Ask("wait 1\nlook");
+  const auto find = [](const json& list, std::string_view name) {
+    for (const json& entry : list)
+      if (entry["name"] == name) return entry;
+    return json();
+  };
+  const json settings = find(look["buttons"], "Settings");
+  ASSERT_FALSE(settings.is_null()) << look["buttons"];
+  EXPECT_EQ(settings["layer"], "hud");
+  const json sign = find(look["labels"], "Shop Sign");
+  ASSERT_FALSE(sign.is_null()) << look["labels"];
+  EXPECT_EQ(sign["layer"], "world");
+  // Settings sits in the top left corner, and the signs stand over the garage below it.
+  const std::vector<double> corner = settings["rect"], middle = sign["rect"];
+  EXPECT_TRUE(corner[0] < 0.2 && corner[1] < 0.1 && corner[2] > 0.05 && corner[3] > 0.03) << settings;
+  EXPECT_TRUE(middle[1] > corner[1] + corner[3] && middle[0] + middle[2] <= 1) << sign;
 }
 
 TEST_F(DriveTest, ALookTellsEachPieceOfNewsOnce) {

@@ -61,10 +61,12 @@ void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect) {
   AddMainCamera(world).farPlane = 3 * glm::length(ViewOffset(across));
 }
 
+Vec3 FollowOffset(float unitsAcross) { return ViewOffset(unitsAcross) + kForward * kLookAhead; }
+
 VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross) {
   VirtualCamera& view = AddViewCamera(world, "Follow Camera", target.Position(), unitsAcross);
   view.follow = target;
-  view.followOffset = ViewOffset(unitsAcross) + kForward * kLookAhead;
+  view.followOffset = FollowOffset(unitsAcross);
   view.damping = Vec3(kFollowDamping);
   view.object().Add<CameraNoise>();
 

@@ -21,5 +21,7 @@ VirtualCamera& AddViewCamera(World& world, std::string name, Vec3 focus, float u
 void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect);
 /// The main camera, and a view that follows `target` and can be shaken.
 VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross = 16);
+/// Where a follow camera that shows that many units across stands from what it follows.
+Vec3 FollowOffset(float unitsAcross = 16);
 
 }  // namespace lf

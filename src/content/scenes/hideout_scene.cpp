@@ -24,6 +24,7 @@
 #include "frame/publisher_helpers.h"
 #include "frame/sound_controller.h"
 #include "frame/tags.h"
+#include "hideout/camera_rail.h"
 #include "hideout/play_position.h"
 #include "modes/bonus/bonus_data.h"
 
@@ -35,6 +36,8 @@ constexpr Vec3 kTruckPlace{0, 0, 10.6f};
 constexpr Vec3 kPlayPlace{0, 0, 5.5f};
 constexpr Vec3 kBonusDoorPlace{5.6f, 0, garage::kNorth - 0.5f};
 constexpr float kUnlockViewWidth = 9;
+/// Wider than a heist's view, so that both rows of stalls and their signs show whole on a narrow screen.
+constexpr float kGarageViewWidth = 19.5f;
 constexpr int kUnlockViewPriority = 20;
 
 /// Starts after the switch, which sets itself to the standard version, and sets it back.
@@ -156,7 +159,12 @@ void BuildHideout(World& world) {
   PlayerController& player = AddPlayer(world, kPlayerStart);
   player.joystick = AddJoystick(world);
   AddTracerPools(world);
-  AddFollowCamera(world, player.object());
+  Object& railObject = world.Create("Camera Rail", {0, 0, kPlayerStart.z});
+  CameraRail& rail = railObject.Add<CameraRail>();
+  rail.target = player.object();
+  rail.view = AddFollowCamera(world, railObject, kGarageViewWidth);
+  rail.portraitOffset = rail.view->followOffset;
+  rail.wideOffset = FollowOffset();
 
   auto& hub = world.Create(names::kHideoutManager).Add<HideoutManager>();
   hub.player = player.object();
@@ -170,6 +178,7 @@ void BuildHideout(World& world) {
   AddEntryPoint(player, *hub.cManager);
 
   Object& hud = AddScreen(world, "Hud", order::kHud);
+  hud.Get<Canvas>().spansWideWindow = true;
   Object& panels = AddScreen(world, "Panels", order::kPanels);
   AddShops(garage, hud, panels, hub);
   hub.bData = AddBonusEntrance(world, kBonusDoorPlace, player, *hub.fade);

@@ -149,8 +149,13 @@ Button& AddEscapeButton(Object& hud) {
 
 void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   Object& hud = AddScreen(heist.world(), "Heist Hud", order::kHud);
+  hud.Get<Canvas>().spansWideWindow = true;
+  // The clock, the bars and the notices stand one under another in a column. On a portrait screen it
+  // is the middle of the screen; a wide window has it at its left side, clear of the player.
+  Object& stack = AddWidget(hud, "Stack",
+                            {kBottomLeft, kTopLeft, {kScreenCanvasSize.x / 2, 0}, {kScreenCanvasSize.x, 0}});
 
-  const AlarmClockLooks clock = AddAlarmClock(hud);
+  const AlarmClockLooks clock = AddAlarmClock(stack);
   heist.firstTimer = clock.intro;
   heist.bigTimerText = clock.introTime;
   heist.secondTimer = clock.clock;
@@ -162,7 +167,7 @@ void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   heist.helperGameObject->SetActive(false);
   AddEntrance(*heist.helperGameObject);
 
-  const StolenBarLooks stolen = AddStolenBar(hud);
+  const StolenBarLooks stolen = AddStolenBar(stack);
   heist.progressBarAnim = stolen.animator;
   heist.progressBar = stolen.fill;
   heist.progressBarText = stolen.count;
@@ -173,9 +178,9 @@ void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   crew.moneyShower = MakeMoneyPopup;
   crew.helperDeadShower = MakeLostHelperNotice;
 
-  AddWaveNotices(hud, heist);
-  AddFinalBattleBar(hud, heist);
-  heist.locked = AddAlarmBanner(hud, "ALARM! LOOT LOCKED\n<size=42>Load the truck and get away");
+  AddWaveNotices(stack, heist);
+  AddFinalBattleBar(stack, heist);
+  heist.locked = AddAlarmBanner(stack, "ALARM! LOOT LOCKED\n<size=42>Load the truck and get away");
   AddEscapeOffer(hud, heist, zone);
 }
 

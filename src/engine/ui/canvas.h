@@ -21,6 +21,9 @@ class Canvas : public Component {
   Space space = Space::Screen;
   /// Higher is drawn later.
   int sortingOrder = 0;
+  /// For a screen canvas: in a window wider than the column, it spans the whole width, so that what is
+  /// anchored to its sides stands at the window's sides and leaves the middle to the world.
+  bool spansWideWindow = false;
   /// For a world canvas: world units to one canvas unit. At this default, a unit looks about as
   /// large in the game's camera as on a screen canvas.
   float unitSize = 0.015f;

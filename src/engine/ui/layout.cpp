@@ -56,7 +56,8 @@ std::optional<Root> PlaceRoot(const Canvas& canvas, bool crowded = true) {
     const Rect safe{area.corner, area.corner + area.size};
     if (safe.Empty()) return std::nullopt;
     const float density = std::min(safe.Size().x / kScreenCanvasSize.x, safe.Size().y / kScreenCanvasSize.y);
-    return Root{&canvas, {safe.Center(), glm::mat2(density), {kScreenCanvasSize.x, safe.Size().y / density}}};
+    const float width = canvas.spansWideWindow ? safe.Size().x / density : kScreenCanvasSize.x;
+    return Root{&canvas, {safe.Center(), glm::mat2(density), {width, safe.Size().y / density}}};
   }
 
   const Camera* camera =
