@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/scenes/map_scene.h"
 #include "frame/keys.h"
 #include "frame/scene_id.h"
 #include "platform/user_folder.h"
 #include "playtest/autopilot.h"
 #include "playtest/session.h"
+#include "soak/rounds.h"
 
 namespace lf {
 namespace {
@@ -62,13 +64,21 @@ struct Place {
   float seconds;
 };
 
-/// At each of the four shapes of screen, moments of the hideout and of the crowded maps, among them
-/// the Opera House's stage and the last maps' final battles.
+/// The hideout and the crowded maps, among them the Opera House's stage and the last maps' final
+/// battles; in a soak, every map.
+std::vector<Place> Places() {
+  std::vector<Place> places{{"the hideout", SceneId::Hideout, 9, 1, 15}};
+  const std::vector<int> maps = Rounds(0, 1)
+                                    ? std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}
+                                    : std::vector<int>{9, 12, 17};
+  for (const int map : maps)
+    places.push_back({Maps().at(static_cast<size_t>(map)).name.c_str(), SceneId::Heist, map, 4, 140});
+  return places;
+}
+
+/// Moments of play at each of the four shapes of screen.
 TEST(Readable, WorldLabelsLieNeitherOnOneAnotherNorOnTheInterface) {
-  const Place places[] = {{"the hideout", SceneId::Hideout, 9, 1, 15},
-                          {"Opera House", SceneId::Heist, 9, 4, 100},
-                          {"Casino", SceneId::Heist, 12, 4, 100},
-                          {"Palace", SceneId::Heist, 17, 4, 120}};
+  const std::vector<Place> places = Places();
   int moments = 0;
   std::vector<std::string> crowded;
   for (const glm::ivec2& size : {glm::ivec2(540, 960), {360, 640}, {1080, 2400}, {1280, 720}}) {
