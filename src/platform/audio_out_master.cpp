@@ -37,8 +37,10 @@ MasterStage::MasterStage(const Settings& settings, int sampleRate)
       attackCoefficient(Coefficient(settings.attackSeconds, sampleRate)),
       releaseCoefficient(Coefficient(settings.releaseSeconds, sampleRate)),
       limiterReleaseCoefficient(Coefficient(settings.limiterReleaseSeconds, sampleRate)),
-      lookahead(std::max<size_t>(
-          1, static_cast<size_t>(settings.lookaheadSeconds * static_cast<float>(sampleRate)))),
+      // What is held back has to fit in the history beside what the interpolators look at.
+      lookahead(
+          std::clamp<size_t>(static_cast<size_t>(settings.lookaheadSeconds * static_cast<float>(sampleRate)),
+                             1, kHistoryMask + 1 - kTaps)),
       heldRing(lookahead, 1.0f),
       heldSum(static_cast<double>(lookahead)) {
   // Windowed sinc interpolators that find the signal at each quarter between two samples.
@@ -46,18 +48,17 @@ MasterStage::MasterStage(const Settings& settings, int sampleRate)
     auto& taps = interpolators.at(static_cast<size_t>(phase - 1));
     float sum = 0;
     for (int tap = 0; tap < kTaps; ++tap) {
-      const double x = static_cast<double>(phase) / kPhases - (tap - (kTaps / 2 - 1));
+      const double x = static_cast<double>(phase) / kPhases - (tap - (kHalfTaps - 1));
       const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-      const double window = 0.5 * (1 + std::cos(std::numbers::pi * x / (kTaps / 2 + 0.5)));
+      const double window = 0.5 * (1 + std::cos(std::numbers::pi * x / (kHalfTaps + 0.5)));
       taps.at(static_cast<size_t>(tap)) = static_cast<float>(sinc * window);
       sum += taps.at(static_cast<size_t>(tap));
     }
     for (float& tap : taps) tap /= sum;
   }
-  static_assert(kHistoryMask + 1 >= 2 * kTaps);
 }
 
-int MasterStage::Delay() const { return static_cast<int>(kTaps / 2 + lookahead - 1); }
+int MasterStage::Delay() const { return static_cast<int>(kHalfTaps + lookahead - 1); }
 
 void MasterStage::Process(std::span<float> samples) {
   for (float& sample : samples) sample = Limit(Compress(sample));
@@ -72,8 +73,8 @@ float MasterStage::Compress(float sample) {
 }
 
 float MasterStage::TruePeakBehind() const {
-  // Tap `t` weighs the sample `kTaps - 1 - t` back; the centre is `kTaps / 2` back.
-  float peak = std::abs(At(kTaps / 2));
+  // Tap `t` weighs the sample `kTaps - 1 - t` back; the centre is `kHalfTaps` back.
+  float peak = std::abs(At(kHalfTaps));
   for (const auto& taps : interpolators) {
     float between = 0;
     for (size_t tap = 0; tap < kTaps; ++tap) between += taps.at(tap) * At(kTaps - 1 - tap);
@@ -103,7 +104,7 @@ float MasterStage::Limit(float sample) {
   heldSum += held - oldest;
   oldest = held;
   const float eased = static_cast<float>(heldSum / static_cast<double>(lookahead));
-  return At(kTaps / 2 + lookahead - 1) * std::min(eased, 1.0f);
+  return At(kHalfTaps + lookahead - 1) * std::min(eased, 1.0f);
 }
 
 }  // namespace lf

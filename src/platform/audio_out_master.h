@@ -47,12 +47,13 @@ class MasterStage {
  private:
   float Compress(float sample);
   float Limit(float sample);
-  /// The highest the signal swings around the sample `kTaps / 2` back, between samples included.
+  /// The highest the signal swings around the sample `kHalfTaps` back, between samples included.
   float TruePeakBehind() const;
   float At(size_t back) const { return history[(written - 1 - back) & kHistoryMask]; }
 
   static constexpr int kPhases = 4;
   static constexpr int kTaps = 32;
+  static constexpr int kHalfTaps = kTaps / 2;
   static constexpr size_t kHistoryMask = 1023;
 
   Settings settings;
