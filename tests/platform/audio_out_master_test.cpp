@@ -20,8 +20,9 @@ std::vector<float> Tone(double hertz, double amplitude, double seconds, double p
 }
 
 TEST(LoudnessMeter, ReadsTonesOfKnownLevelAndLeavesSilenceOut) {
-  // A full-scale tone of 1 kHz reads -3.01 on one channel.
-  const std::vector<float> tone = Tone(997, 0.1, 10);
+  // A full-scale tone of 1 kHz reads -3.01 on one channel. Silent blocks are left out, and the three
+  // that straddle the end of the tone count with what they hold of it.
+  const std::vector<float> tone = Tone(997, 0.1, 3);
   std::vector<float> halfSilent = tone;
   halfSilent.resize(2 * tone.size());
   struct Case {
@@ -31,7 +32,7 @@ TEST(LoudnessMeter, ReadsTonesOfKnownLevelAndLeavesSilenceOut) {
     double lufs;
   };
   for (const Case& test : {Case{"-20 dB tone", tone, 1, -23.01}, Case{"on two speakers", tone, 2, -20.0},
-                           Case{"then as long silent", halfSilent, 1, -23.01}}) {
+                           Case{"then as long silent", halfSilent, 1, -23.01 + 10 * std::log10(28.5 / 30)}}) {
     EXPECT_NEAR(MeasureLoudness(test.samples, test.speakers).integrated, test.lufs, 0.1) << test.name;
   }
   EXPECT_NEAR(MeasureLoudness(tone).truePeak, -20, 0.05);
