@@ -67,8 +67,8 @@ class MasterStage {
   std::array<float, kHistoryMask + 1> history{};
   size_t written = 0;
   size_t lookahead;
-  /// The gains that the next `lookahead` samples need, and the lowest of those so far, as a queue of
-  /// minima: each is lower than the one before it.
+  /// The gains that the last `lookahead` samples need, kept as a queue in which each is higher than
+  /// the one before it, so that the front is the lowest.
   std::vector<std::pair<size_t, float>> minima;
   size_t minimaFront = 0;
   float held = 1;
