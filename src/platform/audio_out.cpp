@@ -6,40 +6,131 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/log.h"
 
 namespace lf {
+namespace {
 
+// The sound card is kept about 45 ms ahead: little enough that a tap is heard at once, and enough that
+// a busy frame does not starve it.
+constexpr int kStreamSamples = 512;
+constexpr int kStreamBlocks = 4;
+constexpr auto kPumpPause = std::chrono::milliseconds(3);
+
+}  // namespace
+
+/// The voices are mixed in mono on a loopback device of their own, so that the whole mix can pass
+/// through the master stage. A sound card, where there is one, plays the result as one stream, the same
+/// on both sides.
 struct AudioOut::Device {
-  explicit Device(bool loopback)
-      : handle(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
-    if (!handle) return;
-    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
-    if (loopback) {
-      attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
-    }
-    attributes.push_back(0);
-    context = alcCreateContext(handle, attributes.data());
-    if (context) alcMakeContextCurrent(context);
-  }
-  ~Device() {
-    if (context) {
-      alcMakeContextCurrent(nullptr);
-      alcDestroyContext(context);
-    }
-    if (handle) alcCloseDevice(handle);
+  explicit Device(bool soundCard) : mixer(alcLoopbackOpenDeviceSOFT(nullptr)) {
+    if (!mixer) return;
+    const ALCint mixAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,
+                                    ALC_FALSE,
+                                    ALC_HRTF_SOFT,
+                                    ALC_FALSE,
+                                    ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_MONO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_FLOAT_SOFT,
+                                    ALC_FREQUENCY,
+                                    kSampleRate,
+                                    0};
+    mixContext = alcCreateContext(mixer, mixAttributes);
+    if (!mixContext) return;
+    alcMakeContextCurrent(mixContext);
+    if (soundCard && !OpenSoundCard()) return;
+    working = true;
   }
 
-  ALCdevice* handle;
-  ALCcontext* context = nullptr;
+  ~Device() {
+    pump = {};
+    if (cardContext) {
+      alcSetThreadContext(cardContext);
+      alDeleteSources(1, &stream);
+      alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
+      alcSetThreadContext(nullptr);
+      alcDestroyContext(cardContext);
+    }
+    if (card) alcCloseDevice(card);
+    if (mixContext) {
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(mixContext);
+    }
+    if (mixer) alcCloseDevice(mixer);
+  }
+
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  bool OpenSoundCard() {
+    card = alcOpenDevice(nullptr);
+    if (!card) return false;
+    const ALCint attributes[] = {
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, ALC_FREQUENCY, kSampleRate, 0};
+    cardContext = alcCreateContext(card, attributes);
+    if (!cardContext || !alcSetThreadContext(cardContext)) return false;
+    alGenSources(1, &stream);
+    alSourcei(stream, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(stream, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    streamBuffers.resize(kStreamBlocks);
+    alGenBuffers(kStreamBlocks, streamBuffers.data());
+    alcSetThreadContext(nullptr);
+    pump = std::jthread([this](const std::stop_token& stop) { Pump(stop); });
+    return true;
+  }
+
+  /// The next samples of the mix, mastered.
+  void Render(std::span<float> samples) {
+    alcRenderSamplesSOFT(mixer, samples.data(), static_cast<ALCsizei>(samples.size()));
+    master.Process(samples);
+  }
+
+  /// Keeps the sound card's queue full, for as long as the game runs.
+  void Pump(const std::stop_token& stop) {
+    alcSetThreadContext(cardContext);
+    std::vector<ALuint> spare = streamBuffers;
+    std::vector<float> mono(kStreamSamples);
+    std::vector<float> stereo(2 * kStreamSamples);
+    while (!stop.stop_requested()) {
+      ALint played = 0;
+      alGetSourcei(stream, AL_BUFFERS_PROCESSED, &played);
+      for (; played > 0; --played) alSourceUnqueueBuffers(stream, 1, &spare.emplace_back());
+      for (; !spare.empty(); spare.pop_back()) {
+        Render(mono);
+        for (size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = mono[i];
+        alBufferData(spare.back(), AL_FORMAT_STEREO_FLOAT32, stereo.data(),
+                     static_cast<ALsizei>(stereo.size() * sizeof(float)), kSampleRate);
+        alSourceQueueBuffers(stream, 1, &spare.back());
+      }
+      // After a stall the stream has run dry and stopped; it starts again with what is queued.
+      ALint state = 0;
+      alGetSourcei(stream, AL_SOURCE_STATE, &state);
+      if (state != AL_PLAYING) alSourcePlay(stream);
+      std::this_thread::sleep_for(kPumpPause);
+    }
+    alSourceStop(stream);
+    alcSetThreadContext(nullptr);
+  }
+
+  ALCdevice* mixer;
+  ALCcontext* mixContext = nullptr;
+  MasterStage master{MasterStage::kGame, kSampleRate};
+  ALCdevice* card = nullptr;
+  ALCcontext* cardContext = nullptr;
+  ALuint stream = 0;
+  std::vector<ALuint> streamBuffers;
+  bool working = false;
+  std::jthread pump;
 };
 
 AudioOut::AudioOut(AudioDriver wanted) {
   if (wanted == AudioDriver::None) return;
-  device = std::make_unique<Device>(wanted == AudioDriver::Loopback);
-  if (device->context) {
+  device = std::make_unique<Device>(wanted == AudioDriver::SoundCard);
+  if (device->working) {
     driver = wanted;
   } else {
     device.reset();
@@ -55,13 +146,16 @@ void AudioOut::SetVolume(float volume) {
 
 void AudioOut::SetPaused(bool paused) {
   if (driver != AudioDriver::SoundCard) return;
-  paused ? alcDevicePauseSOFT(device->handle) : alcDeviceResumeSOFT(device->handle);
+  paused ? alcDevicePauseSOFT(device->card) : alcDeviceResumeSOFT(device->card);
 }
 
 std::vector<float> AudioOut::Listen(int samples) {
   std::vector<float> mix(samples);
-  if (driver == AudioDriver::Loopback) alcRenderSamplesSOFT(device->handle, mix.data(), samples);
+  if (driver == AudioDriver::Loopback) device->Render(mix);
   return mix;
+}
+void AudioOut::SetMaster(const MasterStage::Settings& settings) {
+  if (driver == AudioDriver::Loopback) device->master = MasterStage(settings, kSampleRate);
 }
 
 Voice::Voice() {

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio_out_master.h"
+
 namespace lf {
 
 /// All sound is mono, at this many samples a second.
@@ -15,7 +17,8 @@ enum class AudioDriver {
   Loopback,   ///< Mixes only when `AudioOut::Listen` asks.
 };
 
-/// Mixes the voices and sends them out through a limiter, so that no number of them can clip.
+/// Mixes the voices and sends the mix out through the master stage, so that the game is as loud as
+/// others and no number of voices can clip.
 class AudioOut {
  public:
   explicit AudioOut(AudioDriver wanted);
@@ -27,6 +30,8 @@ class AudioOut {
   void SetPaused(bool paused);
   /// The next samples of the loopback mix.
   std::vector<float> Listen(int samples);
+  /// For a loopback mix, before the first sample is heard.
+  void SetMaster(const MasterStage::Settings& settings);
 
  private:
   struct Device;

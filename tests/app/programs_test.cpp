@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/game_data.h"
 #include "platform/user_folder.h"
+#include "support/loudness_meter.h"
 #include "support/program.h"
 
 namespace lf {
@@ -109,6 +111,33 @@ TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
                                               folder.Path().string()));
   EXPECT_THAT(run.output, testing::ContainsRegex(R"("price":[12]00,"unlocked":true)"));
   EXPECT_THAT(run.output, HasSubstr("no sound card"));
+}
+
+TEST_F(Programs, TheRealWindowIsHeardOnBothSpeakersOfASoundCard) {
+  // The sound card here is one that writes what it plays to a file.
+  const std::filesystem::path heard = folder.Path() / "heard.wav";
+  std::ofstream(folder.Path() / "sound.conf")
+      << fmt::format("[general]\ndrivers=wave\n[wave]\nfile={}\n", heard.string());
+  const ProgramRun run = RunShell(fmt::format(R"(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
+      ALSOFT_CONF=sound.conf SDL_VIDEODRIVER=x11 lightfinger --scene raft --data-dir . & game=$!
+      timeout 60 xdotool search --sync --onlyvisible --name Lightfinger >/dev/null
+      sleep 4; kill $game' 2>&1)",
+                                              folder.Path().string()));
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("no sound card")));
+
+  std::ifstream file(heard, std::ios::binary);
+  const std::string wave{std::istreambuf_iterator<char>(file), {}};
+  const size_t data = wave.find("data");
+  ASSERT_NE(data, std::string::npos);
+  std::vector<float> stereo((wave.size() - data - 8) / sizeof(float));
+  std::memcpy(stereo.data(), wave.data() + data + 8, stereo.size() * sizeof(float));
+  std::vector<float> left;
+  for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    ASSERT_EQ(stereo[i], stereo[i + 1]) << i;
+    left.push_back(stereo[i]);
+  }
+  ASSERT_GT(left.size(), size_t{2 * kSampleRate});
+  EXPECT_THAT(MeasureLoudness(left).truePeak, testing::AllOf(testing::Gt(-20.0), testing::Le(-1.0)));
 }
 
 }  // namespace

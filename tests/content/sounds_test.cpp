@@ -7,6 +7,7 @@
 #include "playtest/autopilot.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/loudness_meter.h"
 #include "support/sound_levels.h"
 
 namespace lf {
@@ -46,50 +47,72 @@ TEST(Sounds, EveryPieceOfMusicPlaysThroughoutAndLoopsWithoutAClick) {
   }
 }
 
-TEST(Sounds, TheBusiestFightDoesNotClip) {
+TEST(Sounds, TheBusiestFightStaysUnderTheCeiling) {
   const TemporaryFolder folder;
   Platform platform({folder.Path(), AudioDriver::Loopback});
   Engine engine(platform, 1);
   SoundController& sound = AddSoundController(engine.world, Music::Heist);
-  float peak = 0;
+  std::vector<float> mix;
   for (int frame = 0; frame < 240; ++frame) {
     engine.Step(kFixedStep);
     for (int shooter = 0; shooter < 11 && frame % 6 == 0; ++shooter) sound.PlaySoundEffect(SoundType::Shoot);
-    for (const SoundType type : {SoundType::Hit, SoundType::Loot, SoundType::Alarm}) {
+    for (const SoundType type : {SoundType::Hit, SoundType::Loot, SoundType::Alarm, SoundType::GiveOrder}) {
       if (frame % 30 == 0) sound.PlaySoundEffect(type);
     }
-    peak = std::max(peak, Peak(platform.audioOut.Listen(kSampleRate / 60)));
+    const std::vector<float> heard = platform.audioOut.Listen(kSampleRate / 60);
+    mix.insert(mix.end(), heard.begin(), heard.end());
   }
-  EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f)));
+  EXPECT_THAT(MeasureLoudness(mix).truePeak, testing::AllOf(testing::Gt(-4.0), testing::Le(-1.0)));
 }
 
-// As a player hears it: the autopilot plays a late map with a full crew, whose orders and shots come
-// many at once, and the whole mix is recorded.
-class RecordedHeist : public GameTest {};
+// As a player hears it: the autopilot plays, and the whole mix is recorded. The sound card plays it
+// the same on both speakers.
+class RecordedPlay : public GameTest {
+ protected:
+  static constexpr int kSpeakers = 2;
 
-TEST_F(RecordedHeist, AFullCrewsFightsStayClearOfFullScale) {
-  options.platform.audio = AudioDriver::Loopback;
-  session.emplace(options);
-  for (const auto& [key, value] : {std::pair(keys::kTutorial, 1),
-                                   {keys::kMap, 12},
-                                   {keys::kMapFake, 12},
-                                   {keys::kHelpers, 10},
-                                   {keys::kHelpersFake, 10}})
-    prefs().Set(key, value);
-  float peak = 0;
-  session->afterFrame = [&] {
-    peak = std::max(peak, Peak(game().platform.audioOut.Listen(kSampleRate / 60)));
-  };
-  Start(SceneId::Heist);
-  int shots = 0;
-  Autopilot pilot(*session);
-  for (int second = 0; second < 40 && ActiveScene() == SceneId::Heist; ++second) {
-    pilot.Play(1);
-    shots += static_cast<int>(std::ranges::count(session->TakeNews().sounds, "Shoot"));
+  RecordedPlay() {
+    options.platform.audio = AudioDriver::Loopback;
+    session.emplace(options);
+    prefs().Set(keys::kTutorial, 1);
+    session->afterFrame = [this] {
+      const std::vector<float> heard = game().platform.audioOut.Listen(kSampleRate / 60);
+      mix.insert(mix.end(), heard.begin(), heard.end());
+    };
   }
+
+  Loudness Record(SceneId scene, int seconds) {
+    Start(scene);
+    Autopilot pilot(*session);
+    for (int second = 0; second < seconds && ActiveScene() == scene; ++second) {
+      pilot.Play(1);
+      shots += static_cast<int>(std::ranges::count(session->TakeNews().sounds, "Shoot"));
+    }
+    EXPECT_GT(mix.size(), 20 * kSampleRate);
+    return MeasureLoudness(mix, kSpeakers);
+  }
+
+  std::vector<float> mix;
+  int shots = 0;
+};
+
+// Phone games are mastered near -18 LUFS, and so is every scene here.
+const auto kLoudnessWindow = testing::AllOf(testing::Ge(-20.0), testing::Le(-16.0));
+
+TEST_F(RecordedPlay, AFullCrewsFightIsAsLoudAsAPhoneGameAndNeverClips) {
+  for (const auto& [key, value] :
+       {std::pair(keys::kMap, 16), {keys::kMapFake, 16}, {keys::kHelpers, 10}, {keys::kHelpersFake, 10}})
+    prefs().Set(key, value);
+  const Loudness heard = Record(SceneId::Heist, 40);
   EXPECT_GT(shots, 50);
-  // The output's limiter would hold any mix at full scale, so the mix has to stay clear of it.
-  EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
+  EXPECT_THAT(heard.integrated, kLoudnessWindow);
+  EXPECT_LE(heard.truePeak, -1.0);
+}
+
+TEST_F(RecordedPlay, TheHideoutIsAsLoudAsAHeist) {
+  const Loudness heard = Record(SceneId::Hideout, 30);
+  EXPECT_THAT(heard.integrated, kLoudnessWindow);
+  EXPECT_LE(heard.truePeak, -1.0);
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ TEST_F(AudioTiming, ASourcePlaysForItsLengthOverItsPitchInRealTimeWithoutMakingS
   EXPECT_FALSE(source.IsPlaying());
 }
 
+// The mix as the voices make it, before the game's master stage turns it up.
 class AudioMix : public testing::Test {
  protected:
+  AudioMix() { platform.audioOut.SetMaster({}); }
+
   static constexpr double kLow = 100, kHigh = 4000, kLevel = 0.3;
 
   AudioSource& PlayTwoTones(bool loop = true) {
@@ -92,6 +95,7 @@ TEST_F(AudioMix, AClipThatIsOverOrWhoseSourceIsGoneFallsSilent) {
 }
 
 TEST_F(AudioMix, ThirtyLoudSourcesDoNotClip) {
+  platform.audioOut.SetMaster(MasterStage::kGame);
   for (int i = 0; i < 30; ++i) PlayTwoTones();
   EXPECT_THAT(Peak(Hear()), testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f)));
 }
