@@ -62,8 +62,10 @@ void GenericUpdateAbility::Init() {
   currentVal = valueAtStart = increasePerLevel = 1;
   startCost = costIncreasePerLevel = 1;
   SpecificInit();
-  // A value below the first level's would have a negative price, and buying would pay the player.
-  level = std::max(GetLevelFromValue(), 1);
+  // A value below the first level's would have a negative price, and buying would pay the player. It
+  // starts at the first level's value, so that a level bought from there is the one found next time.
+  if ((currentVal - valueAtStart) / increasePerLevel < 0) currentVal = valueAtStart;
+  level = GetLevelFromValue();
   cost = GetCost();
   UpdateUI(level, cost);
 }
