@@ -142,7 +142,8 @@ void CompanionMovement::Fall() {
   agent->SetEnabled(false);
   StandStill();
   rend->SetMaterial(deadMaterial);
-  StartSequence(DissolveAway(object(), rend, kCorpseSeconds));
+  // The crew stands still while the player is down, and so does a dissolve once it has begun.
+  StartSequence(DissolveAway(object(), rend, kCorpseSeconds, &playerDead));
   if (paintingScript) paintingScript->PopUp();
 }
 
