@@ -187,7 +187,9 @@ class LevelManager : public Component {
   Sequence CompleteCutWave();
   const Wave& CurrentWave() const;
   bool WavesOver() const { return success || finalBattle; }
-  bool AbortWave();
+  /// Once the heist has ended or its waves are over, marks the running wave as cut short, for good. True
+  /// while it is.
+  bool CutWaveShortIfOver();
   void StopClockAndSoundAlarm();
   void EnterAlarm();
 

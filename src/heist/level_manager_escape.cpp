@@ -82,7 +82,11 @@ void LevelManager::Escape() {
     PayTutorialReward();
   } else {
     PayMoney(saves(), cManager->moneyExported);
-    imagesStolen >= paintingCount ? CompleteMap() : RaiseDifficulty();
+    if (imagesStolen >= paintingCount) {
+      CompleteMap();
+    } else {
+      RaiseDifficulty();
+    }
     SaveSurvivors();
     UnlockShop(prefs(), keys::kGunUpgrade);
   }

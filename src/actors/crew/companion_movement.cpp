@@ -75,7 +75,11 @@ void CompanionMovement::OnFrame() {
   if (playerDead) {
     StandStill();
   } else if (!dead || arrow->ActiveSelf()) {
-    carryingStatue ? UpdateHoldingStatue() : Walk();
+    if (carryingStatue) {
+      UpdateHoldingStatue();
+    } else {
+      Walk();
+    }
   } else if (!fallen) {
     Fall();
   }
