@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "frame/global_ref.h"
+#include "frame/start_order.h"
 #include "frame/level_info.h"
 #include "platform/device.h"
 
