@@ -17,6 +17,9 @@ namespace {
 constexpr float kDoorSeconds = 0.22f;
 constexpr float kLeafTravel = 1.42f;
 constexpr Vec3 kDoorReach{3, 2, 5.5f};
+constexpr float kPostsApart = 2;
+constexpr float kLockWidth = 3;
+constexpr float kLockDepth = 0.6f;
 constexpr float kSolidHeight = 3;
 /// The ground reaches this far beyond the fence, for the guards who come running.
 constexpr float kGroundMargin = 2;
@@ -80,40 +83,67 @@ void AddDoorFloor(Object& doors, Cell door, int length, float yaw) {
       .SetLocalScale({1, 1, length});
 }
 
-/// At yaw 0 the bottom door leads out toward -z, and a side door toward +x.
-void AddDoor(Object& doors, Cell cell, float yaw, bool sideDoor, const BuildingMaterials& materials) {
-  Object& door = doors.AddChild(sideDoor ? "Side Door" : "Bottom Door", At(cell));
-  door.SetLocalRotation(FromYaw(yaw));
-  Object& frame = door.AddChild("Frame");
-  frame.SetLocalRotation(FromYaw(sideDoor ? 270 : 0));
+/// What sets the two kinds of door apart. A side door's frame is turned a quarter, so that its way out
+/// runs like the bottom door's.
+struct DoorKind {
+  const char* name;
+  bool sideDoor;
+  float frameYaw;
+  Vec3 lamp;
+  float lampRadius;
+  float lampStrength;
+};
+constexpr DoorKind kSideDoor{"Side Door", true, 270, {0, 0, -2.2f}, 3, 0.6f};
+constexpr DoorKind kBottomDoor{"Bottom Door", false, 0, {0, 0, -3.6f}, 5, 0.9f};
 
-  MeshRenderer& posts = AddScenery(frame, "Posts", DoorPostsMesh(sideDoor));
+/// The posts either side of the way out, solid to everyone, and the lamp that lights it.
+void AddPosts(Object& frame, const DoorKind& kind, const BuildingMaterials& materials) {
+  MeshRenderer& posts = AddScenery(frame, "Posts", DoorPostsMesh(kind.sideDoor));
   posts.SetMaterial(materials.outsideDetail);
   posts.SetMaterial(PlainMaterial(), 1);
   posts.object().layer = layers::kWall;
-  for (const float x : {-2.0f, 2.0f}) {
+  for (const float x : {-kPostsApart, kPostsApart}) {
     posts.object().Add<BoxCollider>(Vec3(1, kSolidHeight, 1), Vec3(x, kSolidHeight / 2, 0));
   }
-  AddLampLight(frame, {0, 0, sideDoor ? -2.2f : -3.6f}, sideDoor ? 3 : 5, sideDoor ? 0.6f : 0.9f);
-  if (sideDoor) {
-    Object& lock = frame.AddChild("Lock");
-    lock.layer = layers::kThievesFence;
-    lock.Add<BoxCollider>(Vec3(3, kSolidHeight, 0.6f), kUp * (kSolidHeight / 2));
-  }
+  AddLampLight(frame, kind.lamp, kind.lampRadius, kind.lampStrength);
+}
 
+/// A side door is shut to the thieves, so that the crew leaves only by the bottom door.
+void AddLock(Object& frame) {
+  Object& lock = frame.AddChild("Lock");
+  lock.layer = layers::kThievesFence;
+  lock.Add<BoxCollider>(Vec3(kLockWidth, kSolidHeight, kLockDepth), kUp * (kSolidHeight / 2));
+}
+
+/// Two leaves that slide apart while the bool "Open" is set.
+Animator& AddLeaves(Object& frame, const DoorKind& kind) {
   Object& leaves = frame.AddChild("Leaves");
-  for (const float leafYaw : {0.0f, 180.0f}) AddModel(leaves, "Leaf", DoorLeafMesh(sideDoor), {}, leafYaw);
-  auto& animator = leaves.Add<Animator>().AddSwitch(
+  for (const float leafYaw : {0.0f, 180.0f})
+    AddModel(leaves, "Leaf", DoorLeafMesh(kind.sideDoor), {}, leafYaw);
+  return leaves.Add<Animator>().AddSwitch(
       std::string(parameters::kOpen), kDoorSeconds, [](Object& both, float t) {
         for (Object* leaf : both.Children())
           leaf->SetLocalPosition(leaf->LocalRotation() * kRight * (EaseInOut(t) * kLeafTravel));
       });
+}
+
+/// At yaw 0 the bottom door leads out toward -z, and a side door toward +x. It opens for whoever comes
+/// within its reach.
+void AddDoor(Object& doors, Cell cell, float yaw, const DoorKind& kind, const BuildingMaterials& materials) {
+  Object& door = doors.AddChild(kind.name, At(cell));
+  door.SetLocalRotation(FromYaw(yaw));
+  Object& frame = door.AddChild("Frame");
+  frame.SetLocalRotation(FromYaw(kind.frameYaw));
+
+  AddPosts(frame, kind, materials);
+  if (kind.sideDoor) AddLock(frame);
+  Animator& leaves = AddLeaves(frame, kind);
 
   frame.layer = layers::kSensor;
   frame.Add<BoxCollider>(kDoorReach, kUp).SetTrigger(true);
   auto& opener = frame.Add<Door>();
-  opener.anim = animator;
-  opener.sideDoor = sideDoor;
+  opener.anim = leaves;
+  opener.sideDoor = kind.sideDoor;
 }
 
 /// One slab under everything, and an unseen fence that keeps the player to the block and its road.
@@ -151,9 +181,9 @@ void AddSurround(Object& level, const FloorPlan& plan, CellBounds bounds, const 
   AddDoorFloor(doorGroup, doors.left, doors.left.x - low.x + 2, 90);
   AddDoorFloor(doorGroup, doors.right, high.x - doors.right.x + 2, -90);
   AddDoorFloor(doorGroup, doors.bottom, doors.bottom.y - low.y + 2, 0);
-  AddDoor(doorGroup, doors.left, 180, true, materials);
-  AddDoor(doorGroup, doors.right, 0, true, materials);
-  AddDoor(doorGroup, doors.bottom, 0, false, materials);
+  AddDoor(doorGroup, doors.left, 180, kSideDoor, materials);
+  AddDoor(doorGroup, doors.right, 0, kSideDoor, materials);
+  AddDoor(doorGroup, doors.bottom, 0, kBottomDoor, materials);
 
   Object& background = level.AddChild("Background", At(low - 1));
   AddSidewalks(background, low, high, doors);
