@@ -26,55 +26,60 @@ constexpr float kGroundMargin = 2;
 
 Vec3 At(Cell cell, float height = 0) { return {cell.x, height, cell.y}; }
 
-Object& AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mirror) {
+void AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mirror) {
   Object& crossing = background.AddChild(name, position);
   AddPaving(crossing, "Corner", StreetCornerMesh()).SetLocalScale({mirror.x, 1, mirror.y});
   AddScenery(crossing, "Stripes", ZebraMesh()).object().SetLocalScale({mirror.x, 1, mirror.y});
-  return crossing;
 }
 
-/// The pieces along the bottom of the building, and turned a quarter, along its right: two
-/// sidewalks, the borders of the way to the door between them, and the road's centre line.
+/// One side's pieces, in its frame: two sidewalks, the borders of the way to the door between them, and
+/// the road's centre line.
 void AddFrontage(Object& side, const std::string& name, float toDoor, float doorDepth, float farEnd,
                  float roadLength) {
   const auto add = [&](const char* suffix, const MeshPtr& mesh, float along, Vec3 scale) {
     AddPaving(side, (name + suffix).c_str(), mesh, {along, 0, -1}).SetLocalScale(scale);
   };
-  add("_0", SidewalkMesh(), 1, {toDoor, 1, 1});
-  add("_Door_0", PathBorderMesh(), toDoor + 1, {1, 1, doorDepth});
-  add("_Door_1", PathBorderMesh(), toDoor + 5, {1, 1, doorDepth});
-  add("_1", SidewalkMesh(), toDoor + 6, {farEnd - toDoor - 6, 1, 1});
-  AddScenery(side, name + "_2", CentreLineMesh(), {1, 0, -1}).object().SetLocalScale({roadLength, 1, 1});
+  add(" Sidewalk 0", SidewalkMesh(), 1, {toDoor, 1, 1});
+  add(" Door Border 0", PathBorderMesh(), toDoor + 1, {1, 1, doorDepth});
+  add(" Door Border 1", PathBorderMesh(), toDoor + 5, {1, 1, doorDepth});
+  add(" Sidewalk 1", SidewalkMesh(), toDoor + 6, {farEnd - toDoor - 6, 1, 1});
+  AddScenery(side, name + " Centre Line", CentreLineMesh(), {1, 0, -1})
+      .object()
+      .SetLocalScale({roadLength, 1, 1});
 }
 
-/// The sidewalks and crossings, measured from the cell below and left of the building.
+/// The sidewalks and crossings, measured from the cell below and left of the building. A frontage runs
+/// along its frame's +x with the road toward its -z. The bottom's frame is the background's own, the
+/// right's is turned a quarter at the bottom-right crossing, and the left's is the bottom's mirror image
+/// about the diagonal, so that its way to the door is measured up the side as the bottom's is across.
+/// The top has no door, and runs from right to left.
 void AddSidewalks(Object& background, Vec2 low, Vec2 high, const DoorCells& doors) {
   const Vec2 left = doors.left;
   const Vec2 right = doors.right;
   const Vec2 bottom = doors.bottom;
   const float width = high.x - low.x;
   const float sideLength = high.y + 1 - low.y;
+  const auto frame = [&](const char* name, Vec3 origin, float yaw, Vec3 scale) -> Object& {
+    Object& side = background.AddChild(name, origin);
+    side.SetLocalRotation(FromYaw(yaw));
+    side.SetLocalScale(scale);
+    return side;
+  };
 
   AddCrossing(background, "Cross 0", {}, {1, 1});
-  Object& bottomRight = AddCrossing(background, "Cross 1", {width + 2, 0, 0}, {-1, 1});
-  Object& topLeft = AddCrossing(background, "Cross 2", {0, 0, high.y + 1}, {1, -1});
+  AddCrossing(background, "Cross 1", {width + 2, 0, 0}, {-1, 1});
+  AddCrossing(background, "Cross 2", {0, 0, high.y + 1}, {1, -1});
   AddCrossing(background, "Cross 3", {width + 2, 0, high.y + 1}, {-1, -1});
 
-  AddFrontage(background, "PlocnikBot", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
-  Object& rightSide = bottomRight.AddChild("Right Side");
-  rightSide.SetLocalRotation(FromYaw(270));
-  AddFrontage(rightSide, "PlocnikRight", right.y - 2.5f - low.y, high.x - right.x + 1.5f, high.y, sideLength);
-  // The left is the bottom's mirror image about the diagonal.
-  Object& leftSide = background.AddChild("Left Side");
-  leftSide.SetLocalRotation(FromYaw(270));
-  leftSide.SetLocalScale({1, 1, -1});
-  AddFrontage(leftSide, "PlocnikLeft", left.y - 2.5f - low.y, left.x - low.x + 1.5f, high.y, sideLength);
+  AddFrontage(background, "Bottom", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
+  AddFrontage(frame("Right Side", {width + 2, 0, 0}, 270, Vec3(1)), "Right", right.y - 2.5f - low.y,
+              high.x - right.x + 1.5f, high.y, sideLength);
+  AddFrontage(frame("Left Side", {}, 270, {1, 1, -1}), "Left", left.y - 2.5f - low.y, left.x - low.x + 1.5f,
+              high.y, sideLength);
 
-  Object& top = topLeft.AddChild("PlocnikTop_0", {1, 0, 1});
-  top.SetLocalRotation(FromYaw(90));
-  top.SetLocalScale({1, 1, width});
-  AddPaving(top, "Sidewalk", SidewalkMesh(), kForward, 90);
-  AddScenery(top, "Centre Line", CentreLineMesh(), kForward, 90);
+  Object& top = frame("Top Side", {width + 1, 0, high.y + 1}, 180, Vec3(1));
+  AddPaving(top, "Top Sidewalk", SidewalkMesh(), -kForward).SetLocalScale({width, 1, 1});
+  AddScenery(top, "Top Centre Line", CentreLineMesh(), -kForward).object().SetLocalScale({width, 1, 1});
 }
 
 void AddDoorFloor(Object& doors, Cell door, int length, float yaw) {
