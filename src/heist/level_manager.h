@@ -8,9 +8,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "frame/global_ref.h"
-#include "frame/start_order.h"
 #include "frame/level_info.h"
 #include "frame/process_state.h"
+#include "frame/start_order.h"
 #include "heist/level_data.h"
 #include "heist/zone_data.h"
 
