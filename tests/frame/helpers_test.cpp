@@ -97,9 +97,9 @@ TEST(FormatNumber, CutsExactlyEvenWhereADoubleHasMoreDigitsThanItShows) {
                {max, "179.76", "dt"},
                {std::numeric_limits<double>::infinity(), "179.76", "dt"}};
   for (const auto& [value, number, unit] : cases) {
-    const std::string expected = number.empty()
-                                     ? "9999<color=green> Y</color>"
-                                     : number + "<color=yellow>" + unit + "</color><color=green> Y</color>";
+    const std::string expected =
+        number.empty() ? "9999<color=green> Y</color>"
+                       : fmt::format("{}<color=yellow>{}</color><color=green> Y</color>", number, unit);
     EXPECT_EQ(CalcUtils::FormatNumber(value), expected) << fmt::format("{:.17g}", value);
   }
 }
