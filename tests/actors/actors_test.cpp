@@ -281,6 +281,15 @@ TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
   EXPECT_TRUE(gun.m249->ActiveSelf());
 }
 
+TEST_F(ActorsTest, TheGunsIntervalStopsAtATenthOfASecondExactly) {
+  for (const auto& [level, interval] :
+       {std::pair{1, 0.46f}, std::pair{9, 0.14f}, std::pair{10, 0.1f}, std::pair{30, 0.1f}}) {
+    prefs().Set(keys::kFireRateFake, level);
+    StartMap(1, 1);
+    EXPECT_EQ(PlayerShooting::instance->fireRate, interval) << level;
+  }
+}
+
 // Guns on both sides fire at each other, and the gunner will not die: every shot must come out of a pool.
 TEST_F(ActorsTest, ShootingCreatesNothingOnceThePoolsAreWarm) {
   StartMap(1, 2);
