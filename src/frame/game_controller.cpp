@@ -7,6 +7,7 @@
 #include "frame/process_state.h"
 #include "frame/ui_state_controller.h"
 #include "frame/ui_update_controller.h"
+#include "frame/upgrade_values_store.h"
 
 namespace lf {
 
@@ -14,6 +15,7 @@ void GameController::OnStart() {
   gameState = GameState::Menu;
   _cameraShake = cameraShake;
   world().targetFrameRate = kTargetFrameRate;
+  if (GlobalRef::upgradesController) InitGameData();
 }
 
 void GameController::ShakeCamera(float i, float t) {

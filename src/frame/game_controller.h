@@ -6,6 +6,8 @@ namespace lf {
 
 class VirtualCameraShake;
 
+inline constexpr int kTargetFrameRate = 60;
+
 /// A scene's game state, its camera shake, and the money of the generic upgrades.
 class GameController : public Component {
  public:
@@ -33,7 +35,8 @@ class GameController : public Component {
   /// Does nothing in a scene without a shake.
   static void ShakeCamera(float i, float t);
 
-  /// Loads the generic upgrades' values, and `GameData::currency` from "Money".
+  /// Loads the generic upgrades' values, and `GameData::currency` from "Money". It runs by itself when
+  /// the scene holds the generic upgrades.
   void InitGameData();
   bool MoneyLoaded() const { return moneyLoaded; }
   /// Saves `GameData::currency` as "Money", and shows it. It does nothing before `InitGameData`, when

@@ -1,6 +1,7 @@
 #include "frame/global_ref.h"
 
 #include "engine/scene/world.h"
+#include "frame/game_controller.h"
 
 namespace lf {
 

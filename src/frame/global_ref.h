@@ -12,13 +12,8 @@ class SoundController;
 class SwipeJoystick;
 class UI_StateController;
 class UI_UpdateController;
+class UpgradeValuesStore;
 class VirtualCamera;
-
-/// The one call that the frame makes up into the generic upgrades.
-class UpgradeValuesLoader : public Component {
- public:
-  virtual void LoadValues() = 0;
-};
 
 /// The central components of the loaded scene. A slot is empty in a scene that does not fill it.
 struct GlobalRef {
@@ -31,10 +26,8 @@ struct GlobalRef {
   static inline Ref<CompanionsManager> companionsManager;
   static inline Ref<UI_UpdateController> uiUpdateController;
   static inline Ref<UI_StateController> uiStateController;
-  static inline Ref<UpgradeValuesLoader> upgradesController;
+  static inline Ref<UpgradeValuesStore> upgradesController;
 };
-
-inline constexpr int kTargetFrameRate = 60;
 
 /// Publishes its scene's central components in `GlobalRef` before any of them starts.
 class LogicEntryPoint : public Component {
@@ -49,9 +42,5 @@ class LogicEntryPoint : public Component {
   void OnCreate() override;
   void OnStart() override;
 };
-
-/// For `Component::StartOrder`: sound can be played, and loot is priced, before the rest starts.
-inline constexpr int kStartOrderSound = -2;
-inline constexpr int kStartOrderSceneController = -1;
 
 }  // namespace lf

@@ -27,7 +27,6 @@ inline constexpr IntKey kFirstTimeBonus{"FirstTimeBonus"};
 inline constexpr TextKey kBonusTime{"BonusTime"};
 inline constexpr TextKey kPreviousSession{"PreviousSession"};
 inline constexpr TextKey kZemStoreItems{"ZemStoreItems"};
-inline constexpr TextKey kZemStoreSelection{"ZemStoreSelection"};
 
 // Each shop's `ShopUnlockState`.
 inline constexpr IntKey kGunUpgrade{"gunUpgrade"};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,12 @@ struct Helpers {
       std::swap(list[random.Int(0, i - 1)], list[i]);
   }
 };
+
+/// Stops at the ends of the range of an `int` instead of wrapping round.
+inline int SaturatingSum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
+}
 
 /// To the nearest hundred, halves to the even one.
 inline double RoundToHundreds(double money) { return RoundHalfEven(money / 100) * 100; }

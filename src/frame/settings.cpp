@@ -52,14 +52,22 @@ void SettingsController::ToggleSettings() {
 void SettingsController::ClickAudio() {
   audio = !audio;
   prefs().Set(keys::kAudio, audio ? 1 : 0);
-  audio ? setter->UnMute() : setter->Mute();
+  if (audio) {
+    setter->UnMute();
+  } else {
+    setter->Mute();
+  }
   Show();
 }
 
 void SettingsController::ClickVibrate() {
   vibrate = !vibrate;
   prefs().Set(keys::kVibrate, vibrate ? 1 : 0);
-  vibrate ? setter->VibrateOn() : setter->VibrateOff();
+  if (vibrate) {
+    setter->VibrateOn();
+  } else {
+    setter->VibrateOff();
+  }
   Show();
 }
 

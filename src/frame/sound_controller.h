@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "frame/global_ref.h"
+#include "frame/start_order.h"
 
 namespace lf {
 

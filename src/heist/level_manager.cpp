@@ -43,7 +43,11 @@ void LevelManager::OnCreate() {
 void LevelManager::OnStart() {
   ApplySettings(world());
   canExport = false;
-  InTutorial() ? StartTutorial() : StartOnMap();
+  if (InTutorial()) {
+    StartTutorial();
+  } else {
+    StartOnMap();
+  }
   LogInfo("Level Start: {}", LevelName());
   ReportStart();
 
@@ -125,7 +129,11 @@ void LevelManager::ReportStart() {
         .gameMode = static_cast<int>(GameModeType::Main),
     });
   };
-  GameData::ombrelInitilized ? send() : world().Service<Publisher>().WhenInitialised({*this, send});
+  if (GameData::ombrelInitilized) {
+    send();
+  } else {
+    world().Service<Publisher>().WhenInitialised({*this, send});
+  }
 }
 
 void LevelManager::ReportFinish(GameEndReasonType reason) {

@@ -10,6 +10,7 @@
 #include "frame/global_ref.h"
 #include "frame/level_info.h"
 #include "frame/process_state.h"
+#include "frame/start_order.h"
 #include "heist/level_data.h"
 #include "heist/zone_data.h"
 
@@ -187,7 +188,9 @@ class LevelManager : public Component {
   Sequence CompleteCutWave();
   const Wave& CurrentWave() const;
   bool WavesOver() const { return success || finalBattle; }
-  bool AbortWave();
+  /// Once the heist has ended or its waves are over, marks the running wave as cut short, for good. True
+  /// while it is.
+  bool CutWaveShortIfOver();
   void StopClockAndSoundAlarm();
   void EnterAlarm();
 

@@ -29,8 +29,10 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kMapAfterTheLast = 1;
 
 constexpr float kIconShrinkPerPlace = 0.1f;
-constexpr float kSmallestIcon = 0.3f;
-constexpr Color kLostHelperTint{0.3f, 0.34f, 0.55f, 0.5f};
+// Nine places from the player an icon is a tenth of its size. Farther out it would vanish and then turn
+// inside out, so it stays at that size.
+constexpr float kSmallestIcon = kIconShrinkPerPlace;
+constexpr Color kLostHelperTint{0.5f, 0.5f, 0.5f, 1};
 // Each helper's icon overlaps the next one out, and the player's overlaps them all.
 constexpr int kOuterHelperOrder = 2;
 constexpr int kPlayerOrderPastLeftSide = 5;
@@ -80,7 +82,11 @@ void LevelManager::Escape() {
     PayTutorialReward();
   } else {
     PayMoney(saves(), cManager->moneyExported);
-    imagesStolen >= paintingCount ? CompleteMap() : RaiseDifficulty();
+    if (imagesStolen >= paintingCount) {
+      CompleteMap();
+    } else {
+      RaiseDifficulty();
+    }
     SaveSurvivors();
     UnlockShop(prefs(), keys::kGunUpgrade);
   }

@@ -66,8 +66,8 @@ Sequence LevelManager::StartGame() {
   if (waveCutShort) co_await CompleteCutWave();
 }
 
-bool LevelManager::AbortWave() {
-  waveCutShort |= escaped || timer <= 0 || WavesOver();
+bool LevelManager::CutWaveShortIfOver() {
+  if (escaped || timer <= 0 || WavesOver()) waveCutShort = true;
   return waveCutShort;
 }
 
@@ -76,7 +76,7 @@ Sequence LevelManager::CountDownToWave() {
   waveTimeSlider->maxValue = static_cast<float>(seconds);
   time->text = std::to_string(seconds);
   waveIncoming->SetBool(kShow, true);
-  for (int ticks = seconds * kTicksPerSecond; ticks > 0 && !AbortWave(); --ticks) {
+  for (int ticks = seconds * kTicksPerSecond; ticks > 0 && !CutWaveShortIfOver(); --ticks) {
     waveTimeSlider->value = static_cast<float>(ticks) / kTicksPerSecond;
     co_await Seconds(1.0f / kTicksPerSecond);
   }
@@ -87,13 +87,17 @@ Sequence LevelManager::SpawnWave(bool abortable) {
   const std::vector<WaveData>& groups = CurrentWave().waveData;
   for (const WaveData& group : groups) {
     for (int i = 0; i < group.enemies.regularEnemies + group.enemies.bigEnemies; ++i) {
-      if (abortable && AbortWave()) co_return;
-      i < group.enemies.regularEnemies ? enemySpawner->SpawnRegularEnemy() : enemySpawner->SpawnBigEnemy();
+      if (abortable && CutWaveShortIfOver()) co_return;
+      if (i < group.enemies.regularEnemies) {
+        enemySpawner->SpawnRegularEnemy();
+      } else {
+        enemySpawner->SpawnBigEnemy();
+      }
       // Once all are out the wave may complete, and the next one take over, at any moment.
       if (abortable && ++spawnedOfWave == enemySpawner->enemies) co_return;
       co_await Seconds(kSpawnInterval);
     }
-    if (&group == &groups.back() || (abortable && AbortWave())) co_return;
+    if (&group == &groups.back() || (abortable && CutWaveShortIfOver())) co_return;
     co_await Seconds(group.waitTime);
   }
 }

@@ -12,9 +12,9 @@
 namespace lf {
 namespace {
 
-constexpr float kBaseInterval = 0.5f;
-constexpr float kIntervalPerLevel = 0.02f;
-constexpr float kShortestInterval = 0.1f;
+constexpr double kBaseInterval = 0.5;
+constexpr double kIntervalPerLevel = 0.02;
+constexpr double kShortestInterval = 0.1;
 constexpr float kBaseDamage = 0.5f;
 constexpr float kDamagePerLevel = 0.075f;
 
@@ -41,7 +41,9 @@ ZoneData ZoneData::LoadOrStart(Preferences& prefs) {
 
   const auto level = [&](IntKey key) { return static_cast<float>(ReadLevel(prefs, key)); };
   ZoneData zone;
-  zone.fireRate = std::max(kBaseInterval - kIntervalPerLevel * level(keys::kFireRateFake), kShortestInterval);
+  // In double, so that the level that reaches the floor meets it exactly.
+  const double interval = kBaseInterval - kIntervalPerLevel * ReadLevel(prefs, keys::kFireRateFake);
+  zone.fireRate = static_cast<float>(std::max(interval, kShortestInterval));
   zone.damage = kBaseDamage + kDamagePerLevel * level(keys::kDamageFake);
   zone.DPS = zone.DPSComing = Dps(zone.damage, zone.fireRate);
 

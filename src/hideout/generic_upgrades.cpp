@@ -59,17 +59,17 @@ Sequence GenericUpdateAbility::InitAfterFirstFrame() {
 }
 
 void GenericUpdateAbility::Init() {
-  currentVal = valueAtStart = increasePerLevel = 1;
-  startCost = costIncreasePerLevel = 1;
   SpecificInit();
-  // A value below the first level's would have a negative price, and buying would pay the player.
-  level = std::max(GetLevelFromValue(), 1);
+  // A value below the first level's would have a negative price, and buying would pay the player. It
+  // starts at the first level's value, so that a level bought from there is the one found next time.
+  if ((currentVal - valueAtStart) / increasePerLevel < 0) currentVal = valueAtStart;
+  level = GetLevelFromValue();
   cost = GetCost();
   UpdateUI(level, cost);
 }
 
 void GenericUpdateAbility::AddAndUpdateValue(bool soundAndVibrations) {
-  auto* upgrades = dynamic_cast<UpgradesController*>(GlobalRef::upgradesController.Get());
+  const Ref<UpgradeValuesStore> upgrades = GlobalRef::upgradesController;
   if (!upgrades || !GlobalRef::gameController || !GlobalRef::gameController->MoneyLoaded()) return;
 
   GameData::currency -= cost;
@@ -80,7 +80,7 @@ void GenericUpdateAbility::AddAndUpdateValue(bool soundAndVibrations) {
   cost = GetCost();
   UpdateUI(level, cost);
   if (soundAndVibrations) VibrationsController::VibrateVictory(world());
-  upgrades->SaveUpdatePrefs();
+  upgrades->SaveValues();
 }
 
 int GenericUpdateAbility::GetLevelFromValue() const {
@@ -108,10 +108,6 @@ void JumpUpgrade::SpecificInit() {
 void JumpUpgrade::UpdateUI(int newLevel, int newCost) {
   if (newLevel >= maxLevel) upgradeButton->setMaxed(true);
   upgradeButton->RefreshValues(newLevel, newCost);
-}
-
-void UpgradesController::OnStart() {
-  if (GlobalRef::gameController) GlobalRef::gameController->InitGameData();
 }
 
 void UpgradesController::SetFromPrefs() {

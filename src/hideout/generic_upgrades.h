@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/global_ref.h"
+#include "frame/upgrade_values_store.h"
 
 namespace lf {
 
@@ -75,9 +76,9 @@ class JumpUpgrade : public GenericUpdateAbility {
   void UpdateUI(int newLevel, int newCost) override;
 };
 
-/// Keeps the upgrades' values in a preference. When it starts, it has the game controller load them and
-/// the balance.
-class UpgradesController : public UpgradeValuesLoader {
+/// Keeps the upgrades' values in a preference. The game controller of its scene loads them, with the
+/// balance, when it starts.
+class UpgradesController : public UpgradeValuesStore {
  public:
   Ref<JumpUpgrade> jumpUpgrade;
 
@@ -86,8 +87,8 @@ class UpgradesController : public UpgradeValuesLoader {
 
  private:
   void OnCreate() override { GlobalRef::upgradesController = this; }
-  void OnStart() override;
   void LoadValues() override { SetFromPrefs(); }
+  void SaveValues() override { SaveUpdatePrefs(); }
 };
 
 }  // namespace lf

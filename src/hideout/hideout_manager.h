@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "frame/global_ref.h"
 #include "frame/level_info.h"
+#include "frame/start_order.h"
 #include "platform/device.h"
 
 namespace lf {

@@ -1,4 +1,6 @@
+#include <map>
 #include <set>
+#include <string>
 
 #include "actors/crew/companion_health.h"
 #include "actors/enemies/enemy_health.h"
@@ -125,6 +127,127 @@ TEST_F(ActorsTest, FinalEnemyWeakensWithEachHelperThatDies) {
   EXPECT_NEAR(enemy.health, 6.9333 * 0.575 / 0.48, 0.01);
 }
 
+// The reference gun of `StartMap` fires 2.4 damage a second. Enemies grow over the first three maps.
+TEST_F(ActorsTest, PlacedAndWaveEnemiesWithstandTheSameSecondsOfFireOnEveryMap) {
+  const struct {
+    int map;
+    float placed, wave;
+  } cases[] = {{1, 0.96667f, 0.93333f}, {2, 1.13333f, 1.06667f}, {3, 1.3f, 1.2f}, {7, 1.3f, 1.2f}};
+  for (const auto& [map, placedFactor, waveFactor] : cases) {
+    StartMap(map, 0);
+    const std::vector<EnemyHealth*> placed = world().FindAll<EnemyHealth>();
+    ASSERT_FALSE(placed.empty()) << map;
+    for (const EnemyHealth* enemy : placed)
+      EXPECT_NEAR(enemy->maxHealth, placedFactor * 2.4f * enemy->secondsToKill, 0.01f) << map;
+
+    heist().enemySpawner->SpawnBigEnemy();
+    session->Step();
+    const EnemyHealth& wave = *world().FindAll<EnemyHealth>().back();
+    EXPECT_NEAR(wave.maxHealth, waveFactor * 2.4f * wave.secondsToKill, 0.01f) << map;
+    EXPECT_EQ(wave.health, wave.maxHealth);
+  }
+}
+
+TEST_F(ActorsTest, ReviveKillsTheEnemiesWithinFiveAndWakesTheirGroup) {
+  StartMap(4, 1);
+  EnemyMovement* grouped = nullptr;
+  for (EnemyMovement* enemy : world().FindAll<EnemyMovement>()) {
+    if (!grouped && enemy->object().Parent() && enemy->object().Parent()->Find<EnemiesHolder>())
+      grouped = enemy;
+  }
+  ASSERT_NE(grouped, nullptr);
+  const std::vector<EnemyMovement*> group = grouped->object().Parent()->FindAllBelow<EnemyMovement>();
+  ASSERT_GT(group.size(), 1u);
+  Object& near = world().Instantiate(MakeGuard, PlayerPosition() + kRight * 4.5f);
+  Object& far = world().Instantiate(MakeGuard, PlayerPosition() + kRight * 5.5f);
+  session->Step();
+  KillPlayer();
+  grouped->object().SetPosition(PlayerPosition() - kRight * 3.0f);
+  Press("Revive");
+  ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
+
+  EXPECT_TRUE(grouped->dead);
+  EXPECT_TRUE(near.Get<EnemyMovement>().dead);
+  EXPECT_FALSE(far.Get<EnemyMovement>().dead);
+  for (const EnemyMovement* member : group) EXPECT_TRUE(member->activated);
+}
+
+// Wave enemies come from the front, unless the player has come within 7 of the mid or top group.
+TEST_F(ActorsTest, WaveEnemiesComeFromTheGroupThatThePlayerHasComeNear) {
+  StartMap(1, 0);
+  GlobalEvents::onGameEnd.Raise();
+  EnemySpawner& spawner = *heist().enemySpawner;
+  const auto groupOf = [&](const Object& enemy) {
+    for (const auto& [name, group] :
+         {std::pair{"front", &spawner.frontSpawners}, std::pair{"mid", &spawner.midSpawners},
+          std::pair{"top", &spawner.topSpawners}}) {
+      for (const Ref<Object>& point : *group) {
+        if (HorizontalDistance(point->Position(), enemy.Position()) < 0.01f) return std::string(name);
+      }
+    }
+    return std::string("elsewhere");
+  };
+  const auto spawnFrom = [&](float z) {
+    heist().player->SetPosition({PlayerPosition().x, PlayerPosition().y, z});
+    std::map<std::string, int> groups;
+    for (int i = 0; i < 60; ++i) {
+      spawner.SpawnRegularEnemy();
+      Object& enemy = world().FindAll<EnemyMovement>().back()->object();
+      ++groups[groupOf(enemy)];
+      enemy.Destroy();
+    }
+    return groups;
+  };
+  const float mid = spawner.GetBottomMid().Position().z;
+  const float top = spawner.GetBottomTop().Position().z;
+  ASSERT_GT(top - mid, 7);
+
+  EXPECT_EQ(spawnFrom(mid - 8)["front"], 60);
+  std::map<std::string, int> nearMid = spawnFrom(mid - 6);
+  EXPECT_EQ(nearMid["front"] + nearMid["mid"], 60);
+  EXPECT_NEAR(nearMid["mid"], 40, 12);
+  std::map<std::string, int> nearTop = spawnFrom(top - 6);
+  EXPECT_EQ(nearTop["mid"] + nearTop["top"], 60);
+  EXPECT_NEAR(nearTop["top"], 20, 10);
+}
+
+// The gun fires at anything to its left, and to its right only within 20 degrees.
+TEST_F(ActorsTest, TheGunFiresToTheRightOnlyWithinTwentyDegrees) {
+  StartMap(1, 0);
+  heist().playerController->SetEnabled(false);
+  PlayerShooting& gun = *PlayerShooting::instance;
+  const Vec3 muzzle = gun.muzzleFlash->object().Position();
+  const Vec3 aim = gun.object().Child(0).Forward();
+  for (const auto& [degrees, fires] :
+       {std::pair{-90.0f, true}, std::pair{-30.0f, true}, std::pair{15.0f, true}, std::pair{25.0f, false},
+        std::pair{90.0f, false}}) {
+    const Vec3 at = muzzle + FromYaw(degrees) * Flat(aim) * 3.0f;
+    Object& guard = world().Instantiate(MakeGuard, {at.x, PlayerPosition().y, at.z});
+    session->Step();
+    EnemyHealth& health = guard.Get<EnemyHealth>();
+    health.maxHealth = health.health = 1e6f;
+    gun.currShootableCollisionTarget = guard;
+    session->Wait(1);
+    EXPECT_EQ(health.health < health.maxHealth, fires) << degrees;
+    gun.currShootableCollisionTarget = nullptr;
+    guard.Destroy();
+    session->Step();
+  }
+}
+
+TEST_F(ActorsTest, AFallenHelpersDissolveWaitsWhileThePlayerLiesDead) {
+  StartMap(1, 2);
+  const Ref<Object> fallen = Helper(0).object();
+  fallen->Get<CompanionHealth>().TakeDamageBullet(1000);
+  session->Wait(2.5f);
+  KillPlayer();
+  session->Wait(2.5f);
+  EXPECT_TRUE(fallen) << "dissolved while the player lay dead";
+  Press("Revive");
+  ASSERT_TRUE(session->WaitUntil([&] { return !heist().escaped; }, 5));
+  EXPECT_TRUE(session->WaitUntil([&] { return !fallen; }, 2));
+}
+
 // A helper shot while the player lies dead stays in the crew's lists until the player is back.
 TEST_F(ActorsTest, HelperKilledWhileThePlayerLiesDeadGetsNoSlotAndIsNotHunted) {
   StartMap(2, 3);
@@ -156,6 +279,15 @@ TEST_F(ActorsTest, BetterWeaponStaysInHandWhenGrantedTwice) {
   EXPECT_FLOAT_EQ(gun.damage, 24);
   GlobalEvents::changeWeapon.Raise();
   EXPECT_TRUE(gun.m249->ActiveSelf());
+}
+
+TEST_F(ActorsTest, TheGunsIntervalStopsAtATenthOfASecondExactly) {
+  for (const auto& [level, interval] :
+       {std::pair{1, 0.46f}, std::pair{9, 0.14f}, std::pair{10, 0.1f}, std::pair{30, 0.1f}}) {
+    prefs().Set(keys::kFireRateFake, level);
+    StartMap(1, 1);
+    EXPECT_EQ(PlayerShooting::instance->fireRate, interval) << level;
+  }
 }
 
 // Guns on both sides fire at each other, and the gunner will not die: every shot must come out of a pool.

@@ -2,7 +2,7 @@
 #include "engine/ui/kit.h"
 #include "frame/global_ref.h"
 #include "frame/keys.h"
-#include "frame/starter_services.h"
+#include "frame/level_controller.h"
 #include "frame/ui_state_controller.h"
 #include "frame/ui_update_controller.h"
 #include "support/engine_test.h"

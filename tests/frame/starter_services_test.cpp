@@ -1,4 +1,7 @@
-#include "frame/starter_services.h"
+#include "frame/currency_controller.h"
+#include "frame/level_controller.h"
+#include "frame/zem_ad_checker.h"
+#include "frame/zem_controllers.h"
 
 #include <set>
 

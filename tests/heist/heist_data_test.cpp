@@ -47,6 +47,21 @@ TEST(ZoneData, IsFixedAtAMapsFirstAttemptUnlessItsRecordIsUnsound) {
   EXPECT_THAT(prefs.Get(keys::kStartZoneData), testing::StartsWith("0;1,25;0,48;2;"));
 }
 
+TEST(ZoneData, FireRateStopsAtATenthOfASecondExactly) {
+  const struct {
+    int level;
+    float fireRate;
+    const char* recorded;
+  } cases[] = {
+      {1, 0.48f, "0.48"}, {4, 0.42f, "0.42"}, {19, 0.12f, "0.12"}, {20, 0.1f, "0.1"}, {30, 0.1f, "0.1"}};
+  for (const auto& [level, fireRate, recorded] : cases) {
+    Preferences prefs;
+    prefs.Set(keys::kFireRateFake, level);
+    EXPECT_EQ(ZoneData::LoadOrStart(prefs).fireRate, fireRate) << level;
+    EXPECT_THAT(prefs.Get(keys::kStartZoneData), HasSubstr(std::string(";") + recorded + ";")) << level;
+  }
+}
+
 TEST(Pricing, ScalesToTheLastTakeAndRoundsHalvesToEvenHundreds) {
   using Grade = GameController::ValuablesPrice;
   World world(1);

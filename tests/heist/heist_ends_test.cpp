@@ -8,6 +8,7 @@
 #include "actors/loot/statue.h"
 #include "actors/player/player_health.h"
 #include "actors/weapons/tracer.h"
+#include "engine/ui/image.h"
 #include "support/heist_test.h"
 
 namespace lf {
@@ -56,6 +57,29 @@ TEST_F(HeistTest, StealingEverythingAndWinningTheFinalBattleCompletesTheMap) {
   Press("Continue");
   EXPECT_TRUE(ReachesHideout());
   EXPECT_THAT(Placements("interstitial"), ElementsAre("LevelComplete"));
+}
+
+// The player stands in the middle, the helpers shrink toward the ends of the row, and the lost ones
+// there are grey.
+TEST_F(HeistTest, TheCrewRowGreysTheLostHelpersAtItsEnds) {
+  StartMap(1, 4);
+  for (size_t i = 0; i < 3; ++i) crew().companions.at(i)->Get<CompanionHealth>().TakeDamageBullet(1000);
+  session->Wait(0.1f);
+  heist().imagesStolen = heist().paintingCount;
+  heist().Escape();
+  const Object& row = *heist().deadUIHolder;
+  ASSERT_EQ(row.ChildCount(), 5);
+  const Color grey{0.5f, 0.5f, 0.5f, 1};
+  const struct {
+    float scale;
+    Color tint;
+  } helpers[] = {{0.9f, grey}, {1, kWhite}, {}, {1, grey}, {0.9f, grey}};
+  for (int i = 0; i < row.ChildCount(); ++i) {
+    if (i == 2) continue;
+    const Object& icon = row.Child(i).Child(0);
+    EXPECT_NEAR(icon.LocalScale().x, helpers[static_cast<size_t>(i)].scale, 1e-5f) << i;
+    EXPECT_EQ(icon.Get<Image>().color, helpers[static_cast<size_t>(i)].tint) << i;
+  }
 }
 
 TEST_F(HeistTest, EscapeAfterTheAlarmKeepsTheTakeAndOffersToDoubleIt) {

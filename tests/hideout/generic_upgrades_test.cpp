@@ -69,6 +69,18 @@ TEST_F(GenericUpgrades, MalformedValuesMeanNoneAndNoValueMakesAPriceNegative) {
   EXPECT_THAT(Shown(), testing::EndsWith("MAX"));
 }
 
+TEST_F(GenericUpgrades, ALevelBoughtFromBelowTheFirstLevelsValueComesBack) {
+  for (const char* text : {R"({"jumpForce":-9})", R"({"jumpForce":-0.5})"}) {
+    saves.Set(keys::kMoney, 100);
+    prefs.Set(keys::kUpgradeValues, text);
+    Open();
+    EXPECT_TRUE(Tap(engine, "Buy"));
+    EXPECT_EQ(Shown(), "LEVEL 2: 15") << text;
+    Open();
+    EXPECT_EQ(Shown(), "LEVEL 2: 15") << text;
+  }
+}
+
 TEST_F(GenericUpgrades, ABalanceThatWasNeverLoadedIsNeverWritten) {
   saves.Set(keys::kMoney, 5000);
   Open(false);

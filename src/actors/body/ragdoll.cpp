@@ -39,12 +39,14 @@ void LayDown(Object& actor, Ragdoll& ragdoll) {
   actor.SetLayerOfAll(layers::kDead);
 }
 
-Sequence DissolveAway(Ref<Object> actor, Ref<MeshRenderer> model, float delay) {
+Sequence DissolveAway(Ref<Object> actor, Ref<MeshRenderer> model, float delay, const bool* paused) {
   co_await Seconds(delay);
   float deathFactor = 0;
   while (deathFactor < 1) {
-    model->OwnMaterial()->SetFloat(kDissolveFactor, deathFactor);
-    deathFactor += kDissolveRate * actor->world().DeltaTime();
+    if (!paused || !*paused) {
+      model->OwnMaterial()->SetFloat(kDissolveFactor, deathFactor);
+      deathFactor += kDissolveRate * actor->world().DeltaTime();
+    }
     co_await NextFrame();
   }
   actor->Destroy();

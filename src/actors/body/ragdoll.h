@@ -34,7 +34,8 @@ class Ragdoll {
 /// Turns an actor into a corpse: limp, without outlines, and out of the way of the living.
 void LayDown(Object& actor, Ragdoll& ragdoll);
 
-/// Waits, dissolves the model over two seconds, and destroys the actor.
-Sequence DissolveAway(Ref<Object> actor, Ref<MeshRenderer> model, float delay);
+/// Waits, dissolves the model over two seconds, and destroys the actor. The dissolve stands still while
+/// `paused` is set; it points into the component that runs the sequence, so it lives as long.
+Sequence DissolveAway(Ref<Object> actor, Ref<MeshRenderer> model, float delay, const bool* paused = nullptr);
 
 }  // namespace lf

@@ -75,7 +75,11 @@ void CompanionMovement::OnFrame() {
   if (playerDead) {
     StandStill();
   } else if (!dead || arrow->ActiveSelf()) {
-    carryingStatue ? UpdateHoldingStatue() : Walk();
+    if (carryingStatue) {
+      UpdateHoldingStatue();
+    } else {
+      Walk();
+    }
   } else if (!fallen) {
     Fall();
   }
@@ -142,7 +146,8 @@ void CompanionMovement::Fall() {
   agent->SetEnabled(false);
   StandStill();
   rend->SetMaterial(deadMaterial);
-  StartSequence(DissolveAway(object(), rend, kCorpseSeconds));
+  // The crew stands still while the player is down, and so does a dissolve once it has begun.
+  StartSequence(DissolveAway(object(), rend, kCorpseSeconds, &playerDead));
   if (paintingScript) paintingScript->PopUp();
 }
 

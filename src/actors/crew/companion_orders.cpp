@@ -85,7 +85,11 @@ void CompanionMovement::TurnToGrab() {
 
   rotateToPainting = pickPainting = false;
   weaponHolder->SetActive(false);
-  goToStatue ? GrabStatue() : GrabPainting();
+  if (goToStatue) {
+    GrabStatue();
+  } else {
+    GrabPainting();
+  }
 }
 
 void CompanionMovement::GrabPainting() {

@@ -71,7 +71,11 @@ void EnemyMovement::OnFrame() {
   if (dissTime > 0) StepDissolveIn();
   if (activated) {
     agent->speed = kRunSpeed;
-    enemyType == EnemyType::shooting ? Roam() : Fight();
+    if (enemyType == EnemyType::shooting) {
+      Roam();
+    } else {
+      Fight();
+    }
   } else if (patroling) {
     Patrol();
   }

@@ -83,7 +83,11 @@ void Export::OnFrame() {
     arrowAnim->SetBool(parameters::kShow, over && !Deposited() && fakeMap < kMapsWithArrowHint);
   }
   if (stealing && levelManager && levelManager->GuideHoldsDeliveries()) return;
-  stealing ? FillTimer() : DrainTimer();
+  if (stealing) {
+    FillTimer();
+  } else {
+    DrainTimer();
+  }
   SwitchSigns();
 }
 

@@ -42,10 +42,12 @@ bool Valuable::StepTimer(bool allowed, bool facing) {
   if (picked) return false;
   if (!allowed || !canBePicked || PlayerDistance() >= dist) {
     pickFactor = std::max(pickFactor - kDrainRate * dt(), 0.0f);
+  } else if (!facing) {
+    // Held, also when full: a valuable is taken only from the side it is reached from.
   } else if (pickFactor >= carryTime) {
     picked = true;
     canBePicked = false;
-  } else if (facing) {
+  } else {
     pickFactor += dt();
   }
   slider->value = pickFactor;

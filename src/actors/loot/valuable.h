@@ -41,7 +41,7 @@ class Valuable : public Component {
   bool PlayerInFront() const { return player->Position().z <= object().Position().z; }
   void ShowTag(bool show);
 
-  /// One frame of the timer. It fills while the player is in reach and `allowed`, holds instead
+  /// One frame of the timer. It fills while the player is in reach and `allowed`, holds (full or not)
   /// unless `facing`, and otherwise drains. True in the one frame in which this is `picked`.
   bool StepTimer(bool allowed = true, bool facing = true);
   /// One frame of loose loot's flight into the player's pocket, where it is destroyed.

@@ -6,7 +6,7 @@
 namespace lf {
 namespace {
 
-constexpr float kIntervalPerLevel = 0.025f;
+constexpr double kIntervalPerLevel = 0.025;
 constexpr float kDamagePerLevel = 0.08f;
 constexpr float kSpecialHelperDamage = 2;
 

@@ -10,7 +10,7 @@
 namespace lf {
 namespace {
 
-constexpr float kIntervalPerLevel = 0.04f;
+constexpr double kIntervalPerLevel = 0.04;
 constexpr float kDamagePerLevel = 0.15f;
 constexpr float kBetterDamage = 1.5f;
 constexpr float kBetterInterval = 0.5f;

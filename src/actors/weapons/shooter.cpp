@@ -11,9 +11,11 @@
 
 namespace lf {
 
-void Shooter::Upgrade(float intervalPerLevel, float damagePerLevel) {
-  fireRate -= intervalPerLevel * static_cast<float>(ReadLevel(prefs(), keys::kFireRateFake));
-  fireRate = std::max(fireRate, kShortestInterval);
+// The interval is worked out in double, so that the level that reaches the floor meets it exactly, and a
+// shot does not come a frame late.
+void Shooter::Upgrade(double intervalPerLevel, float damagePerLevel) {
+  const double interval = fireRate - intervalPerLevel * ReadLevel(prefs(), keys::kFireRateFake);
+  fireRate = static_cast<float>(std::max(interval, static_cast<double>(kShortestInterval)));
   damage += damagePerLevel * static_cast<float>(ReadLevel(prefs(), keys::kDamageFake));
 }
 

@@ -25,7 +25,7 @@ class Shooter : public Component {
   static constexpr float kShortestInterval = 0.1f;
 
   /// Applies the bought levels of fire rate and damage.
-  void Upgrade(float intervalPerLevel, float damagePerLevel);
+  void Upgrade(double intervalPerLevel, float damagePerLevel);
   /// The last step of a gun's start: its first shot comes one interval later.
   void Arm();
   /// Runs the fire timer for this frame. False until it has run out, and once the heist has ended.

@@ -29,6 +29,7 @@ constexpr float kSignsHideNearer = 3.6f;
 constexpr float kSignsHideFurther = 1;
 constexpr float kSeenThroughAlpha = 0.3f;
 constexpr float kSignFadeRate = 8;
+constexpr float kPopSeconds = 0.2f;
 
 void BuildMarking(MeshBuilder& b) {
   const Vec2 half = kZoneSize / 2.0f;
@@ -128,12 +129,16 @@ Export& AddExportZone(World& world) {
 
   zone.stealSlider = AddBar(canvas, "Hand Over", At(0, 28, 300, 40), theme::kGold);
   zone.stealSlider->easeSeconds = 0;
-  Object& bar = zone.stealSlider->object();
   zone.anim = root.Add<Animator>().AddSwitch(
-      std::string(parameters::kExporting), 0.2f, [&floor, &bar](Object&, float t) {
-        floor.OwnMaterial()->SetColor(kCoverColor, kWhite.WithAlpha(0.3f * t));
-        bar.SetLocalScale(Vec3(EaseOvershoot(t)));
-      });
+      std::string(parameters::kExporting), kPopSeconds,
+      [&floor](Object&, float t) { floor.OwnMaterial()->SetColor(kCoverColor, kWhite.WithAlpha(0.3f * t)); });
+  // The bar stays up while the timer drains, so that a player who steps out sees the hand-over slip back.
+  const Ref<Slider> bar = zone.stealSlider;
+  bar->object()
+      .Add<Animator>()
+      .AddSwitch(std::string(parameters::kShow), kPopSeconds,
+                 [](Object& object, float t) { object.SetLocalScale(Vec3(EaseOvershoot(t))); })
+      .AddMotion([bar](Animator& animator, float) { animator.SetBool(parameters::kShow, bar->value > 0); });
 
   Object& pointer = AddWidget(AddWorldCanvas(root, "Arrow Hint", {0, 2.4f, 0}), "Pointer", Sized(0, 0));
   AddBob(AddIcon(pointer, "arrow-down-bold", Sized(150, 150), theme::kGo).object(), {0, 24}, 0.6f);

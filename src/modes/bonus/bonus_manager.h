@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/global_ref.h"
+#include "frame/start_order.h"
 
 namespace lf {
 

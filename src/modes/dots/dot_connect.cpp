@@ -105,7 +105,11 @@ void DotConnectController::UpdateLineRenderToRaycastPos() const {
 }
 
 void DotConnectController::OnRelease() {
-  dotConnectedItems.size() >= 2 ? DestroyAllGameObjectInList() : ClearList();
+  if (dotConnectedItems.size() >= 2) {
+    DestroyAllGameObjectInList();
+  } else {
+    ClearList();
+  }
   UpdateLineRenderer();
 }
 
