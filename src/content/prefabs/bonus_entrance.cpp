@@ -4,6 +4,8 @@
 #include "content/models/palette.h"
 #include "content/models/security.h"
 #include "content/prefabs/effects.h"
+#include "content/prefabs/figure.h"
+#include "content/prefabs/people.h"
 #include "content/screens/game_kit.h"
 #include "engine/physics/collider.h"
 #include "frame/layers.h"
@@ -70,7 +72,8 @@ void AddOfferPanel(BonusData& entrance) {
 
 BonusData& AddBonusEntrance(World& world, Vec3 position, PlayerController& player, Animator& fade) {
   Object& root = world.Create("Bonus Entrance", position);
-  root.Add<SphereCollider>(kPadRadius - 0.2f, kPad + kUp).SetTrigger(true);
+  // Level with the middle of the player's body, so that it meets the body as the ring meets the pad.
+  root.Add<SphereCollider>(kPadRadius + kRingReach, kPad + kUp * kActorHeight).SetTrigger(true);
   auto& entrance = root.Add<BonusData>();
   entrance.playerScript = player;
   entrance.fade = fade;

@@ -27,7 +27,6 @@
 namespace lf {
 namespace {
 
-constexpr float kBodyRadius = 0.45f;
 constexpr float kPlayerSpeed = 5;
 constexpr float kPlayerHealth = 3;
 constexpr float kPlayerRange = 7;
@@ -187,7 +186,7 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   body.SetKinematic(false);
   body.freezeRotation = true;
   const Figure figure = AddFigure(player, Costume::Burglar);
-  AddFloorRing(player, kUp * -kActorHeight, 0.8f, paint::kSnow);
+  AddFloorRing(player, kUp * -kActorHeight, kPlayerRingRadius, paint::kSnow);
 
   auto& controller = player.Add<PlayerController>();
   controller.moveSpeed = kPlayerSpeed;
