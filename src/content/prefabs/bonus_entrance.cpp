@@ -6,6 +6,7 @@
 #include "content/prefabs/effects.h"
 #include "content/prefabs/figure.h"
 #include "content/prefabs/people.h"
+#include "content/prefabs/sight.h"
 #include "content/screens/game_kit.h"
 #include "engine/physics/collider.h"
 #include "frame/layers.h"
@@ -25,6 +26,7 @@ void AddVault(BonusData& entrance, Object& root) {
   Object& wheel = AddModel(root, "Wheel", VaultWheelMesh(), kVaultHub).object();
   Object& pad = AddFloorRing(root, kPad, kPadRadius, paint::kPurple);
   Object& lock = AddWorldCanvas(root, "Lock", kVaultHub);
+  ThinWhileOverTheCrew(lock);
   AddBadge(lock, "lock", Sized(84, 84), theme::kDisabled);
 
   root.Add<Animator>().AddMotion([entrance = Ref(entrance), wheel = Ref(wheel), pad = Ref(pad),
@@ -35,7 +37,9 @@ void AddVault(BonusData& entrance, Object& root) {
     wheel->SetLocalRotation(FromEuler({0, 0, angle}));
   });
 
-  Object& sign = AddPanel(AddWorldCanvas(root, "Sign", {0, 3, 0}), "Board", At(0, 70, 250, 132));
+  Object& signCanvas = AddWorldCanvas(root, "Sign", {0, 3, 0});
+  ThinWhileOverTheCrew(signCanvas);
+  Object& sign = AddPanel(signCanvas, "Board", At(0, 70, 250, 132));
   entrance.timeText = AddLabel(sign, "BonusSign", Filling(14, 8), {}, 52, theme::kGold);
   entrance.timeText->style.tagScale = 1.6f;
 }

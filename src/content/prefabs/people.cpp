@@ -28,6 +28,9 @@ namespace lf {
 namespace {
 
 constexpr float kPlayerSpeed = 5;
+constexpr float kSeenThroughAlpha = 0.7f;
+// The player's shape where something hides them: a cold colour that no warm room wears.
+constexpr Color kPlayerSeenThrough = Rgb(0x5CE1FF);
 constexpr float kPlayerHealth = 3;
 constexpr float kPlayerRange = 7;
 constexpr float kHelperSpeed = 5.5f;
@@ -177,6 +180,14 @@ void AddTracerPool(World& world, std::string name, Color color) {
   };
 }
 
+/// Every part of the figure, what it holds and wears included, so that none shades another.
+std::vector<SeenThrough*> SeeThrough(const Figure& figure) {
+  std::vector<SeenThrough*> parts;
+  for (MeshRenderer* part : figure.modelHolder.FindAllBelow<MeshRenderer>())
+    parts.push_back(&part->object().Add<SeenThrough>());
+  return parts;
+}
+
 }  // namespace
 
 PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
@@ -204,6 +215,7 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   player.Add<PlayerInput>();
   player.Add<PlayerCollisions>();
   if (armed) ArmPlayer(controller, figure);
+  for (SeenThrough* part : SeeThrough(figure)) part->color = kPlayerSeenThrough.WithAlpha(kSeenThroughAlpha);
   return controller;
 }
 
@@ -240,6 +252,15 @@ Object& MakeHelper(World& world) {
   shooting.companion = movement;
   shooting.muzzleFlash = AddMuzzle(figure, 1.05f);
   AddRange(helper.AddChild("Enemy Detector"), kHelperRange).Add<CEnemyDetector>().companion = helper;
+  // A helper who carries the take is never lost behind the scenery.
+  std::vector<Ref<SeenThrough>> parts;
+  for (SeenThrough* part : SeeThrough(figure)) {
+    part->color = paint::kGold.WithAlpha(kSeenThroughAlpha);
+    parts.emplace_back(part);
+  }
+  figure.animator.AddMotion([parts = std::move(parts), movement = Ref(movement)](Animator&, float) {
+    for (const Ref<SeenThrough>& part : parts) part->SetEnabled(movement->Carrying());
+  });
   return helper;
 }
 
