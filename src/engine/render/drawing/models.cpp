@@ -79,7 +79,7 @@ void Models::Gather(const Graphics& graphics, const View& view) {
   std::erase_if(hulls, [](const auto& entry) { return entry.first.use_count() == 1; });
 
   for (const MeshRenderer* renderer : graphics.All<MeshRenderer>()) {
-    if (!renderer->mesh || Scenery::Takes(*renderer)) continue;
+    if (!renderer->mesh || Scenery::Takes(*renderer) || !graphics.isolation.Draws(*renderer)) continue;
     const MeshData& mesh = renderer->mesh->Data();
     if (mesh.bounds.Empty()) continue;
     const Mat4 matrix = renderer->PartMatrix(0);

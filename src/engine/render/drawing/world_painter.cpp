@@ -122,7 +122,8 @@ class WorldPainter::State {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare);
-    DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
+    if (!graphics.isolation.alone)
+      DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -173,10 +174,11 @@ class WorldPainter::State {
     models.Gather(graphics, view);
     models.AddOpaque(moving, view);
     const size_t opaqueRuns = moving.runs.size();
-    AddBlobShadows(moving, graphics, view);
+    const bool everything = !graphics.isolation.alone;
+    if (everything) AddBlobShadows(moving, graphics, view);
     models.AddBlended(moving, view);
-    AddLines(moving, graphics, view);
-    AddParticles(moving, graphics, view);
+    if (everything) AddLines(moving, graphics, view);
+    if (everything) AddParticles(moving, graphics, view);
     const size_t seenThroughRuns = moving.runs.size();
     models.AddSeenThrough(moving, view);
     movingBuffers.Bind();
