@@ -66,10 +66,12 @@ TEST_F(HideoutTest, EachPadOpensAsThePlayersRingMeetsItsDrawing) {
       const Vec3 start = middle + away * (glm::length(side) + kPlayerRingRadius + 0.4f);
       try {
         session->Walk(start.x, start.z);
-        reached = true;
-        break;
       } catch (const PlayError&) {
+        // Something stands in the way on this side.
+        continue;
       }
+      reached = true;
+      break;
     }
     ASSERT_TRUE(reached);
     session->Wait(0.3f);
