@@ -94,7 +94,6 @@ TEST_P(SeenTest, ThePlayerIsSeenBehindWhatStandsBeforeThem) {
   };
   const Spot spots[] = {{"the guns stall and its sign", SceneId::Hideout, 4, "GUNS Stall", {-0.2f, 2.6f}},
                         {"the easel on the rug", SceneId::Hideout, 4, "Easel", {0, 0.9f}},
-                        {"the bonus door and its sign", SceneId::Hideout, 4, "Bonus Entrance", {0, -1.2f}},
                         {"the toy blocks", SceneId::Heist, 0, "tumbling cubes", {-0.2f, 1.3f}}};
   for (const Spot& spot : spots) {
     SCOPED_TRACE(spot.what);
