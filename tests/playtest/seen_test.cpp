@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <ostream>
+
 #include "actors/crew/companion_movement.h"
 #include "frame/keys.h"
 #include "frame/tags.h"
@@ -17,11 +19,18 @@ constexpr double kSeenEnough = 0.5;
 constexpr double kRareShare = 0.1;
 constexpr float kSecondsBetweenLooks = 3;
 
+struct ScreenSize {
+  int width;
+  int height;
+
+  friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+};
+
 /// The game at one size of screen, on a save with the tutorial done and `map` next.
-class SeenTest : public testing::TestWithParam<glm::ivec2> {
+class SeenTest : public testing::TestWithParam<ScreenSize> {
  protected:
   Session& Open(SceneId scene, int map) {
-    session.emplace(GameOptions{.platform = {folder.Path()}, .size = GetParam()});
+    session.emplace(GameOptions{.platform = {folder.Path()}, .size = {GetParam().width, GetParam().height}});
     Preferences& prefs = session->game.platform.prefs;
     for (const IntKey key : {keys::kTutorial, keys::kRated, keys::kAttempt}) prefs.Set(key, 1);
     prefs.Set(keys::kMap, map);
@@ -108,9 +117,11 @@ TEST_P(SeenTest, ThePlayerIsSeenBehindWhatStandsBeforeThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeenTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 640), glm::ivec2(1080, 2400),
-                                         glm::ivec2(1280, 720)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+                         testing::Values(ScreenSize{540, 960}, ScreenSize{360, 640}, ScreenSize{1080, 2400},
+                                         ScreenSize{1280, 720}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace lf
