@@ -1,7 +1,9 @@
 #include "modes/dots/dot_connect.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "frame/layers.h"
 #include "support/game_test.h"
 
 namespace lf {
@@ -69,9 +71,28 @@ TEST_F(Dots, ADotOutOfReachDoesNotJoinAndASingleDotIsLetGo) {
   EXPECT_THAT(Selected(), ElementsAre());
 }
 
-TEST_F(Dots, APressOnTheBareBoardStartsNothing) {
+// A finger that rests between the gems picks nothing and says nothing, and the line still reaches it.
+TEST_F(Dots, TheBareBoardIsNeverPickedButTheLineFollowsTheFingerOverIt) {
   session->TakeNews();
-  DragTo({0, 0, 0});
+  for (int frame = 0; frame < 30; ++frame) DragTo({0, 0, 0});
+  EXPECT_THAT(Selected(), ElementsAre());
+  Release();
+  EXPECT_THAT(session->TakeNews().log, ElementsAre());
+
+  DragOver({0});
+  const Vec3 between = (dots[0]->object().Position() + dots[1]->object().Position()) / 2.0f;
+  DragTo(between + Vec3(0, -0.3f, 0.45f));
+  EXPECT_EQ(LinePoints(), 2U);
+  EXPECT_THAT(session->TakeNews().log, ElementsAre());
+}
+
+TEST_F(Dots, SomethingOnTheDotsLayerWithoutADotIsReported) {
+  Object& stray = world().Create("Stray", {0, 0.3f, 0});
+  stray.layer = layers::kDots;
+  stray.Add<SphereCollider>(0.4f);
+  session->Step();
+  session->TakeNews();
+  DragTo({0, 0.3f, 0});
   EXPECT_THAT(Selected(), ElementsAre());
   EXPECT_THAT(session->TakeNews().log,
               ElementsAre("Raycasted Item needs to have DotConnectItem script attached"));

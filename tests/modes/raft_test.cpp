@@ -78,11 +78,22 @@ TEST_F(Raft, ComesBackAsItWasLeftWithEveryFloorsWallsAndDoors) {
   EXPECT_EQ(Layout(), left);
 }
 
+// Open water is where no floor is, and where a pad has sunk for a battle; a pad that sinks under the
+// player's feet sets them down on the raft.
 TEST_F(Raft, ThePlayerCannotWalkOnOpenWater) {
+  constexpr float kRaftsNearEdge = 8;
   Open();
+  const Object& player = world().GetByTag("Player");
   session->Walk(-4, 10);
   for (int frame = 0; frame < 90; ++frame) session->Steer(-kForward);
-  EXPECT_GT(world().GetByTag("Player").Position().z, 8);
+  EXPECT_GT(player.Position().z, kRaftsNearEdge);
+
+  session->Walk(0, 5);
+  EXPECT_TRUE(Floor("2-1").priceAnim->GetBool("Interacted"));
+  Press("Play");
+  EXPECT_GT(player.Position().z, kRaftsNearEdge);
+  for (int frame = 0; frame < 90; ++frame) session->Steer(-kForward);
+  EXPECT_GT(player.Position().z, kRaftsNearEdge);
 }
 
 TEST_F(Raft, ADamagedFileIsSetAsideAndFloorsWithoutASoundRecordKeepTheirSceneState) {

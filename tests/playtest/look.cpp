@@ -7,6 +7,7 @@
 #include "actors/loot/statue.h"
 #include "frame/tags.h"
 #include "platform/input.h"
+#include "playtest/seen.h"
 #include "playtest/session.h"
 
 namespace lf {
@@ -26,13 +27,19 @@ Json PositionOf(const Object& object) {
   return {Number(position.x), Number(position.y), Number(position.z)};
 }
 
-Json Actors(const World& world) {
-  Json actors = Json::array();
-  for (const auto& object : world.Objects()) {
+/// Each with the share of its figure that the frame shows.
+Json Actors(Session& session) {
+  std::vector<const Object*> found;
+  for (const auto& object : session.world.Objects()) {
     const std::string& tag = object->tag;
-    if (object->Active() && (tag == tags::kPlayer || tag == tags::kCompanion || tag == tags::kEnemy)) {
-      actors.push_back({{"tag", tag}, {"position", PositionOf(*object)}});
-    }
+    if (object->Active() && (tag == tags::kPlayer || tag == tags::kCompanion || tag == tags::kEnemy))
+      found.push_back(object.get());
+  }
+  const std::vector<Seen> seen = SeenOf(session, found);
+  Json actors = Json::array();
+  for (size_t i = 0; i < found.size(); ++i) {
+    actors.push_back(
+        {{"tag", found[i]->tag}, {"position", PositionOf(*found[i])}, {"seen", Number(seen[i].Share())}});
   }
   return actors;
 }
@@ -79,7 +86,7 @@ Json Look(Session& session) {
           {"time", Number(engine.world.Time())},
           {"labels", labels},
           {"buttons", buttons},
-          {"actors", Actors(engine.world)},
+          {"actors", Actors(session)},
           {"valuables", Valuables(engine.world)},
           {"log", news.log},
           {"sounds", news.sounds},

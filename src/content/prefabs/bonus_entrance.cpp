@@ -4,6 +4,9 @@
 #include "content/models/palette.h"
 #include "content/models/security.h"
 #include "content/prefabs/effects.h"
+#include "content/prefabs/figure.h"
+#include "content/prefabs/people.h"
+#include "content/prefabs/sight.h"
 #include "content/screens/game_kit.h"
 #include "engine/physics/collider.h"
 #include "frame/layers.h"
@@ -24,6 +27,7 @@ void AddVault(BonusData& entrance, Object& root) {
   Object& pad = AddFloorRing(root, kPad, kPadRadius, paint::kPurple);
   Object& lock = AddWorldCanvas(root, "Lock", kVaultHub);
   lock.Get<Canvas>().crowdRank = crowd::kLock;
+  ThinWhileOverTheCrew(lock);
   AddBadge(lock, "lock", Sized(84, 84), theme::kDisabled);
 
   root.Add<Animator>().AddMotion([entrance = Ref(entrance), wheel = Ref(wheel), pad = Ref(pad),
@@ -36,6 +40,7 @@ void AddVault(BonusData& entrance, Object& root) {
 
   Object& signCanvas = AddWorldCanvas(root, "Sign", {0, 3, 0});
   signCanvas.Get<Canvas>().crowdRank = crowd::kSign;
+  ThinWhileOverTheCrew(signCanvas);
   Object& sign = AddPanel(signCanvas, "Board", At(0, 70, 250, 132));
   entrance.timeText = AddLabel(sign, "BonusSign", Filling(14, 8), {}, 52, theme::kGold);
   entrance.timeText->style.tagScale = 1.6f;
@@ -73,7 +78,8 @@ void AddOfferPanel(BonusData& entrance) {
 
 BonusData& AddBonusEntrance(World& world, Vec3 position, PlayerController& player, Animator& fade) {
   Object& root = world.Create("Bonus Entrance", position);
-  root.Add<SphereCollider>(kPadRadius - 0.2f, kPad + kUp).SetTrigger(true);
+  // Level with the middle of the player's body, so that it meets the body as the ring meets the pad.
+  root.Add<SphereCollider>(kPadRadius + kRingReach, kPad + kUp * kActorHeight).SetTrigger(true);
   auto& entrance = root.Add<BonusData>();
   entrance.playerScript = player;
   entrance.fade = fade;

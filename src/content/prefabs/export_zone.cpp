@@ -8,6 +8,7 @@
 #include "actors/loot/loot.h"
 #include "actors/loot/statue.h"
 #include "actors/player/player_controller.h"
+#include "content/prefabs/people.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -113,7 +114,8 @@ void PointAtLoot(Object& hint, const CompanionsManager& crew) {
 
 Export& AddExportZone(World& world) {
   Object& root = world.Create("Export Zone");
-  root.Add<BoxCollider>(Vec3(kZoneSize.x, 2, kZoneSize.y), kUp).SetTrigger(true);
+  root.Add<BoxCollider>(Vec3(kZoneSize.x + 2 * kRingReach, 2, kZoneSize.y + 2 * kRingReach), kUp)
+      .SetTrigger(true);
   auto& zone = root.Add<Export>();
 
   static const MeshPtr marking = MakeMesh(BuildMarking);

@@ -27,8 +27,10 @@
 namespace lf {
 namespace {
 
-constexpr float kBodyRadius = 0.45f;
 constexpr float kPlayerSpeed = 5;
+constexpr float kSeenThroughAlpha = 0.7f;
+// The player's shape where something hides them: a cold colour that no warm room wears.
+constexpr Color kPlayerSeenThrough = Rgb(0x5CE1FF);
 constexpr float kPlayerHealth = 3;
 constexpr float kPlayerRange = 7;
 constexpr float kHelperSpeed = 5.5f;
@@ -180,6 +182,14 @@ void AddTracerPool(World& world, std::string name, Color color) {
   };
 }
 
+/// Every part of the figure, what it holds and wears included, so that none shades another.
+std::vector<SeenThrough*> SeeThrough(const Figure& figure) {
+  std::vector<SeenThrough*> parts;
+  for (MeshRenderer* part : figure.modelHolder.FindAllBelow<MeshRenderer>())
+    parts.push_back(&part->object().Add<SeenThrough>());
+  return parts;
+}
+
 }  // namespace
 
 PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
@@ -189,7 +199,7 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   body.SetKinematic(false);
   body.freezeRotation = true;
   const Figure figure = AddFigure(player, Costume::Burglar);
-  AddFloorRing(player, kUp * -kActorHeight, 0.8f, paint::kSnow);
+  AddFloorRing(player, kUp * -kActorHeight, kPlayerRingRadius, paint::kSnow);
 
   auto& controller = player.Add<PlayerController>();
   controller.moveSpeed = kPlayerSpeed;
@@ -207,6 +217,7 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   player.Add<PlayerInput>();
   player.Add<PlayerCollisions>();
   if (armed) ArmPlayer(controller, figure);
+  for (SeenThrough* part : SeeThrough(figure)) part->color = kPlayerSeenThrough.WithAlpha(kSeenThroughAlpha);
   return controller;
 }
 
@@ -243,6 +254,15 @@ Object& MakeHelper(World& world) {
   shooting.companion = movement;
   shooting.muzzleFlash = AddMuzzle(figure, 1.05f);
   AddRange(helper.AddChild("Enemy Detector"), kHelperRange).Add<CEnemyDetector>().companion = helper;
+  // A helper who carries the take is never lost behind the scenery.
+  std::vector<Ref<SeenThrough>> parts;
+  for (SeenThrough* part : SeeThrough(figure)) {
+    part->color = paint::kGold.WithAlpha(kSeenThroughAlpha);
+    parts.emplace_back(part);
+  }
+  figure.animator.AddMotion([parts = std::move(parts), movement = Ref(movement)](Animator&, float) {
+    for (const Ref<SeenThrough>& part : parts) part->SetEnabled(movement->Carrying());
+  });
   return helper;
 }
 

@@ -8,6 +8,13 @@ namespace lf {
 
 class PlayerController;
 
+inline constexpr float kBodyRadius = 0.45f;
+/// The outer edge of the ring drawn on the floor around the player.
+inline constexpr float kPlayerRingRadius = 0.8f;
+/// How far a pad's trigger reaches beyond its drawing, so that the pad opens as the player's ring meets
+/// what is drawn, and not only once the body has gone that far.
+inline constexpr float kRingReach = kPlayerRingRadius - kBodyRadius;
+
 /// The thief, with a gun and its sensor, or with empty hands. The caller gives it its `joystick` and,
 /// in a heist, its `levelManager`. Call it while a scene is being wired.
 PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed = true);

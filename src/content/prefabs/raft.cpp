@@ -1,7 +1,11 @@
 #include "content/prefabs/raft.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/models/palette.h"
 #include "content/models/sea.h"
+#include "content/prefabs/people.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -10,6 +14,7 @@
 #include "frame/gradual.h"
 #include "frame/layers.h"
 #include "frame/particles_controller.h"
+#include "frame/tags.h"
 #include "modes/raft/piranha.h"
 #include "modes/raft/raft_chunk.h"
 #include "modes/raft/raft_props.h"
@@ -24,6 +29,7 @@ constexpr float kPiranhaSpeed = 4.5f;
 /// A floor is a unit square, and what it shows is modelled in world units.
 constexpr float kToFloorUnits = 1 / kRaftFloorSize;
 constexpr float kSunkDepth = 1.3f;
+constexpr std::string_view kDown = "Down";
 
 ParticleStyle Splinters(int count) {
   return {.shape = ParticleShape::Confetti,
@@ -96,7 +102,7 @@ void AddPricePad(RaftFloorData& floor) {
   floor.priceText = AddChip(chip, "Price", Sized(215, 78), "lock", theme::kGold);
   floor.priceHolder = holder;
   floor.priceAnim = pad.Add<Animator>()
-                        .AddSwitch("Down", 0.5f,
+                        .AddSwitch(std::string(kDown), 0.5f,
                                    [tag = Ref(tag)](Object& object, float t) {
                                      object.SetLocalPosition(kUp * EaseInOut(t) * (kSeaLevel + 0.14f));
                                      tag->SetLocalScale(Vec3(1 - t));
@@ -108,17 +114,42 @@ void AddPricePad(RaftFloorData& floor) {
   floor.priceCollider->SetTrigger(true);
 }
 
+// Sets the player down on the nearest built floor, as near as it can to where they stand.
+void StepAboard(const RaftFloorData& floor, Object& player) {
+  const RaftFloorData* nearest = nullptr;
+  for (const Object* child : floor.object().Parent()->Children()) {
+    const auto* other = child->Find<RaftFloorData>();
+    if (!other || !other->unlocked) continue;
+    if (!nearest || HorizontalDistance(child->Position(), player.Position()) <
+                        HorizontalDistance(nearest->object().Position(), player.Position()))
+      nearest = other;
+  }
+  if (!nearest) return;
+  constexpr float kInside = 0.5f - (kBodyRadius + 0.2f) * kToFloorUnits;
+  const Vec3 local = nearest->object().ToLocal(player.Position());
+  player.SetPosition(nearest->object().ToWorld(
+      {std::clamp(local.x, -kInside, kInside), local.y, std::clamp(local.z, -kInside, kInside)}));
+}
+
 void AddFloorCollider(RaftFloorData& floor) {
   floor.floorCollider = floor.object().AddChild("Floor Collider");
   floor.floorCollider->Add<BoxCollider>(Vec3(1, 0.1f, 1), kUp * -0.055f);
 
-  // Where a floor is off the board there is open water, and the player stops at its edge.
+  // Where a floor is off the board, or its pad has sunk for a battle, there is open water, and the player
+  // stops at its edge. A pad that sinks under the player's feet puts them back aboard first.
   Object& water = floor.object().AddChild("Open Water");
   water.layer = layers::kBarrier;
   water.Add<BoxCollider>();
   floor.object().Add<Animator>().AddMotion(
-      [water = Ref(water), ground = floor.floorCollider](Animator&, float) {
-        water->SetActive(!ground->ActiveSelf());
+      [water = Ref(water), floor = Ref(floor), wasSunk = false](Animator& animator, float) mutable {
+        const bool sunk = !floor->unlocked && floor->priceAnim->GetBool(kDown);
+        if (sunk && !wasSunk) {
+          Object* player = animator.world().FindByTag(tags::kPlayer);
+          const Vec3 local = player ? floor->object().ToLocal(player->Position()) : Vec3(kInfinity);
+          if (std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f) StepAboard(*floor, *player);
+        }
+        wasSunk = sunk;
+        water->SetActive(!floor->floorCollider->ActiveSelf() || sunk);
       });
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr Color kBeamColor = Rgb(0xFF2547);
 constexpr Color kSafeColor = Rgb(0x3DDC68);
+// The warning blinks between yellow and this, never red: red says that the beam is on.
+constexpr Color kDimWarningColor = Rgb(0x9C7A1E);
 constexpr Color kConeColor = Rgb(0xFF5A3C);
 constexpr float kWarningSeconds = 0.6f;
 constexpr float kWarningBlinksPerSecond = 7;
@@ -30,7 +32,7 @@ constexpr CatchSphere kCatchZone[] = {{0, 0.4f}, {1.1f, 0.3f}, {1.9f, 0.6f}, {2.
 Animator::Motion SignalLights(LaserDetector& laser, MaterialPtr lights) {
   return [laser = Ref(laser), lights](Animator& animator, float) {
     const bool blinkLit = std::fmod(animator.world().Time() * kWarningBlinksPerSecond, 1) < 0.5;
-    const Color warning = blinkLit ? paint::kYellow : kBeamColor;
+    const Color warning = blinkLit ? paint::kYellow : kDimWarningColor;
     const bool on = laser->OnAfter(0);
     lights->SetColor(kBaseColor, on ? kBeamColor : (laser->OnAfter(kWarningSeconds) ? warning : kSafeColor));
     laser->point->SetActive(on);

@@ -114,6 +114,7 @@ MeshPtr HaloMesh() {
 
 void AddDot(Object& board, Vec3 cell, DotConnectItemType type, ParticleSystem& shards) {
   Object& dot = board.AddChild("Dot", cell + kUp * kDotHeight);
+  dot.layer = layers::kDots;
   dot.Add<SphereCollider>(0.46f);
   dot.Add<Shatter>().shards = shards;
   auto& item = dot.Add<DotConnectItem>();
@@ -137,8 +138,8 @@ void AddDot(Object& board, Vec3 cell, DotConnectItemType type, ParticleSystem& s
 
 void AddBoard(World& world) {
   Object& board = world.Create("Board");
-  board.layer = layers::kDots;
-  // The finger is followed over the whole desk.
+  // The finger is followed over the whole desk, which the picking ray does not see.
+  board.layer = layers::kFloor;
   board.Add<BoxCollider>(Vec3(80, 1, 80), kUp * (kDotHeight / 2 - 0.5f));
   AddScenery(board, "Desk", DeskMesh()).castsShadow = false;
 
@@ -164,6 +165,7 @@ void AddBoard(World& world) {
 
   auto& controller = board.Add<DotConnectController>();
   controller._layerMask = MaskOf(layers::kDots);
+  controller.boardLayer = MaskOf(layers::kFloor);
   controller.maxDistanceToRaycastFromAnchor = kReach;
   controller.raycastTargetT = board.AddChild("Marker");
   controller._lineRenderer = board.Add<LineRenderer>();

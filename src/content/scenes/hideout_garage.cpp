@@ -4,6 +4,7 @@
 #include "content/models/treasure.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/furniture.h"
+#include "content/prefabs/people.h"
 #include "content/prefabs/stage.h"
 #include "content/prefabs/surround.h"
 #include "content/scenes/hideout_parts.h"
@@ -123,7 +124,7 @@ void MakeSolid(Object& object, Vec3 size) { AddBox(object, layers::kFurniture, k
 
 Object& AddPad(Object& parent, std::string name, Vec3 position, Vec2 size, Color color) {
   Object& pad = parent.AddChild(std::move(name), position);
-  pad.Add<BoxCollider>(Vec3(size.x, 2, size.y), kUp).SetTrigger(true);
+  pad.Add<BoxCollider>(Vec3(size.x + 2 * kRingReach, 2, size.y + 2 * kRingReach), kUp).SetTrigger(true);
   AddScenery(pad, "Look", PadMesh(size, color)).castsShadow = false;
   return pad;
 }

@@ -3,6 +3,7 @@
 #include "content/models/garage.h"
 #include "content/models/people.h"
 #include "content/models/weapons.h"
+#include "content/prefabs/sight.h"
 #include "content/scenes/hideout_parts.h"
 #include "content/screens/hideout_screens.h"
 #include "engine/physics/collider.h"
@@ -60,6 +61,7 @@ Object& AddStall(Object& garage, UpgradeData& shop) {
 
   constexpr float kSignWidth = 214;
   Object& sign = AddWorldCanvas(stall, "Sign", {0, 3.1f, 0.9f});
+  ThinWhileOverTheCrew(sign);
   sign.Get<Canvas>().keepWholeWidth = kSignWidth + 10;
   sign.Get<Canvas>().crowdRank = crowd::kSign;
   Object& board = AddWidget(sign, "Board", Sized(kSignWidth, 62));

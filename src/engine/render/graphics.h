@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -34,6 +35,19 @@ class Graphics {
 
   /// The last step before drawing: virtual cameras follow, and the main camera takes their view.
   void MoveCameras();
+
+  /// For measuring how much of some renderers reaches the screen, and never set in play: frames leave
+  /// `renderers` out, or, `alone`, show them on the bare background and nothing else.
+  struct Isolation {
+    std::vector<const MeshRenderer*> renderers;
+    bool alone = false;
+
+    /// Whether a frame draws this one.
+    bool Draws(const MeshRenderer& renderer) const {
+      return alone == (std::ranges::find(renderers, &renderer) != renderers.end());
+    }
+  };
+  Isolation isolation;
 
  private:
   template <class T>

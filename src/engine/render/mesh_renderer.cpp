@@ -33,6 +33,10 @@ const Outline* MeshRenderer::ShownOutline() const {
   return outline && outline->Awake() ? outline.Get() : nullptr;
 }
 
+const SeenThrough* MeshRenderer::ShownThrough() const {
+  return seenThrough && seenThrough->Awake() ? seenThrough.Get() : nullptr;
+}
+
 Mat4 MeshRenderer::PartMatrix(size_t index) const {
   if (index >= bones.size() || !bones[index]) return object().WorldMatrix();
   return bones[index]->WorldMatrix() * bindPoses[index];
@@ -48,6 +52,8 @@ void FigureRenderer::Bind(std::vector<Ref<Object>> newBones) {
 }
 
 void Outline::OnCreate() { object().Get<MeshRenderer>().outline = this; }
+
+void SeenThrough::OnCreate() { object().Get<MeshRenderer>().seenThrough = this; }
 
 MeshRenderer& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 position, float yaw) {
   Object& child = parent.AddChild(std::move(name), position);

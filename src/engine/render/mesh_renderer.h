@@ -9,6 +9,7 @@
 namespace lf {
 
 class Outline;
+class SeenThrough;
 
 /// Draws a mesh at its object, with one material for each of the mesh's slots.
 class MeshRenderer : public Listed<MeshRenderer> {
@@ -30,6 +31,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   /// Null unless its object has one that is awake.
   const Outline* ShownOutline() const;
+  /// Null unless its object has one that is awake.
+  const SeenThrough* ShownThrough() const;
   /// 1 unless this is a figure.
   size_t PartCount() const { return bones.empty() ? 1 : bones.size(); }
   /// Where the mesh's part `index` is in the world now.
@@ -42,6 +45,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
  private:
   friend class Outline;
+  friend class SeenThrough;
 
   struct Slot {
     MaterialPtr material;
@@ -50,6 +54,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   std::vector<Slot> slots;
   Ref<Outline> outline;
+  Ref<SeenThrough> seenThrough;
 };
 
 /// Draws a figure of rigid parts: one mesh, each of whose vertices follows the bone that its `part`
@@ -69,6 +74,16 @@ class Outline : public Component {
  public:
   Color color = Rgb(0x14162E);
   float width = 0.045f;
+
+ private:
+  void OnCreate() override;
+};
+
+/// While enabled, the `MeshRenderer` on its object is never lost behind anything: where something stands
+/// before it, its shape is laid over that in `color`.
+class SeenThrough : public Component {
+ public:
+  Color color = kWhite.WithAlpha(0.5f);
 
  private:
   void OnCreate() override;

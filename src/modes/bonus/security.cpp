@@ -16,6 +16,8 @@ namespace {
 constexpr float kBeamSpeed = 30;
 constexpr float kLongestBeam = 999;
 constexpr float kMarkerOffset = 0.2f;
+// A switch due on a frame's time happens on that frame, though the clock adds up in steps.
+constexpr double kClockSlack = 1e-5;
 // A beam that ends exactly on something has to go on finding it, or its end would flicker.
 constexpr float kBeamSlack = 0.01f;
 
@@ -30,32 +32,21 @@ constexpr float kHandsUpPerSecond = 2;
 
 void LaserDetector::OnStart() {
   line = object().Get<LineRenderer>();
-  StartSequence(EnableDisable());
+  startedAt = world().Time();
 }
 
-Sequence LaserDetector::EnableDisable() {
-  co_await Hold(false, startDelay);
-  for (;;) {
-    co_await Hold(true, upTime);
-    co_await Hold(false, downTime);
-  }
+// The one clock of the cycle: the beam and its warning lights both read it, so that the lights are red on
+// every frame on which the beam can catch, and warn before.
+bool LaserDetector::EnabledAt(double seconds) const {
+  seconds += kClockSlack;
+  if (seconds < startDelay) return false;
+  return std::fmod(seconds - startDelay, static_cast<double>(upTime) + downTime) < upTime;
 }
 
-// Each spell counts from when the last was due to end, so that a row of beams keeps its rhythm.
-Sequence LaserDetector::Hold(bool state, float seconds) {
-  on = state;
-  nextSwitch = nextSwitch.value_or(world().Time()) + seconds;
-  co_await Seconds(static_cast<float>(*nextSwitch - world().Time()));
-}
-
-bool LaserDetector::OnAfter(float seconds) const {
-  const double pastSwitch = seconds - (nextSwitch ? *nextSwitch - world().Time() : startDelay);
-  if (pastSwitch < 0) return on;
-  const double inCycle = std::fmod(pastSwitch, upTime + downTime);
-  return on ? inCycle >= downTime : inCycle < upTime;
-}
+bool LaserDetector::OnAfter(float seconds) const { return EnabledAt(world().Time() - startedAt + seconds); }
 
 void LaserDetector::OnFrame() {
+  const bool on = OnAfter(0);
   std::optional<RayHit> hit;
   if (on)
     hit =

@@ -30,12 +30,12 @@ class LaserDetector : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  Sequence EnableDisable();
-  Sequence Hold(bool state, float seconds);
+  /// Whether it is switched on that many seconds after the scene started: off for `startDelay`, then
+  /// on for `upTime` and off for `downTime`, round and round.
+  bool EnabledAt(double seconds) const;
 
   Ref<LineRenderer> line;
-  bool on = false;
-  std::optional<double> nextSwitch;
+  double startedAt = 0;
   float dist = 0;
 };
 

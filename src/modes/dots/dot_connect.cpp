@@ -48,8 +48,8 @@ DotConnectItem* DotConnectController::Raycast() const { return DotOn(FingerRay()
 
 DotConnectItem* DotConnectController::RaycastLimited() const {
   Ray ray = FingerRay();
-  if (const auto hit =
-          world().Service<Physics>().Raycast(ray.origin, ray.direction, kRayLength, _layerMask)) {
+  if (const auto hit = world().Service<Physics>().Raycast(ray.origin, ray.direction, kRayLength,
+                                                          _layerMask | boardLayer)) {
     raycastTargetT->SetPosition(hit->point);
   }
   const Vec3 anchor = dotConnectedItems.back()->object().Position();

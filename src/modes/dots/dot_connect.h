@@ -32,6 +32,9 @@ class DotConnectController : public Component {
   float maxDistanceToRaycastFromAnchor = 0;
   /// Marks the finger's point on the board.
   Ref<Object> raycastTargetT;
+  /// What the marker follows the finger over besides the dots. It is kept off the picking ray, which
+  /// would take anything it meets there for a dot without its script.
+  LayerMask boardLayer = 0;
 
  private:
   void OnFrame() override;

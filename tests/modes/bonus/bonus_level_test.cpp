@@ -1,9 +1,14 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/player/player_controller.h"
+#include "content/models/palette.h"
+#include "content/models/security.h"
+#include "content/prefabs/figure.h"
 #include "content/prefabs/furniture.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/boost_timer.h"
+#include "frame/global_events.h"
 #include "frame/keys.h"
 #include "modes/bonus/bonus_data.h"
 #include "modes/bonus/bonus_loot.h"
@@ -186,6 +191,64 @@ TEST_F(BonusTest, TheExplanationHoldsTheGameOnceAndNeverOpensOverTheEnding) {
   session->Wait(1.5f);
   EXPECT_NEAR(bonus().timer, timer - 1, 0.1f);
   EXPECT_EQ(prefs().Get(keys::kFirstTimeBonus), 1);
+}
+
+// Whoever stands in a beam sees it drawn and its floor line red on every frame that catches them, and the
+// line warns in yellow before each switch-on.
+TEST_F(BonusTest, TheDoorwayLaserWarnsBeforeItCatchesAndShowsItselfWheneverItDoes) {
+  constexpr Color kRed = Rgb(0xFF2547);
+  constexpr float kWarning = 0.6f;
+  constexpr float kPlayerAhead = 2.5f;
+  EnterFromHideout(kLaserMap);
+  LaserDetector& laser = *world().Find<LaserDetector>();
+  const Object& beam = laser.object();
+  const MeshRenderer& track = beam.Parent()->FindDescendant("Track")->Get<MeshRenderer>();
+  const LineRenderer& line = beam.Get<LineRenderer>();
+  player().SetPosition(beam.ToWorld({0, -kLaserHeight, kPlayerAhead}) + kUp * kActorHeight);
+  int catches = 0;
+  GlobalEvents::touchedPlayer.Listen(laser, [&] { ++catches; });
+
+  struct Spell {
+    double from;
+    double to;
+    bool caught;
+  };
+  std::vector<Spell> redSpells;
+  double lastYellow = -kInfinity;
+  bool wasRed = false;
+  const double start = world().Time();
+  const float cycle = laser.upTime + laser.downTime;
+  // Ends between spells, so that each one seen is whole.
+  while (world().Time() - start < laser.startDelay + 3 * cycle - laser.downTime / 2) {
+    catches = 0;
+    session->Step();
+    const Color lights = track.SharedMaterial()->GetColor(kBaseColor);
+    const bool red = lights == kRed;
+    const double now = world().Time();
+    if (lights == paint::kYellow) lastYellow = now;
+    if (catches > 0) {
+      ASSERT_TRUE(red) << "caught at " << now - start << " s with the lights off";
+      ASSERT_GT(line.points.at(1).z, kPlayerAhead - 0.5f) << "caught by an undrawn beam";
+    }
+    if (red && !wasRed) {
+      if (now - start > kWarning) {
+        EXPECT_LT(now - lastYellow, kWarning) << "no warning before " << now - start << " s";
+      }
+      redSpells.push_back({now, now, false});
+    }
+    if (red) {
+      redSpells.back().to = now;
+      redSpells.back().caught |= catches > 0;
+    }
+    wasRed = red;
+  }
+  ASSERT_GE(redSpells.size(), 3u);
+  for (const Spell& spell : redSpells)
+    EXPECT_TRUE(spell.caught) << "not caught in the spell from " << spell.from - start << " s";
+  for (size_t i = 0; i + 1 < redSpells.size(); ++i) {
+    EXPECT_NEAR(redSpells[i].to - redSpells[i].from, laser.upTime, 0.05);
+    EXPECT_NEAR(redSpells[i + 1].from - redSpells[i].from, cycle, 0.05);
+  }
 }
 
 TEST_F(BonusTest, TheCooldownOutlastsARestartAndAWatchedVideoSkipsIt) {

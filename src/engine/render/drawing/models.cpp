@@ -75,10 +75,11 @@ Surface SurfaceOf(const Material& material) {
 void Models::Gather(const Graphics& graphics, const View& view) {
   opaque.clear();
   blended.clear();
+  seenThrough.clear();
   std::erase_if(hulls, [](const auto& entry) { return entry.first.use_count() == 1; });
 
   for (const MeshRenderer* renderer : graphics.All<MeshRenderer>()) {
-    if (!renderer->mesh || Scenery::Takes(*renderer)) continue;
+    if (!renderer->mesh || Scenery::Takes(*renderer) || !graphics.isolation.Draws(*renderer)) continue;
     const MeshData& mesh = renderer->mesh->Data();
     if (mesh.bounds.Empty()) continue;
     const Mat4 matrix = renderer->PartMatrix(0);
@@ -87,6 +88,7 @@ void Models::Gather(const Graphics& graphics, const View& view) {
     const float radius =
         glm::length(mesh.bounds.Size() * scale) / 2 * (renderer->PartCount() > 1 ? kFigureReach : 1);
     if (!view.Sees(centre, radius, renderer->object().layer)) continue;
+    if (renderer->ShownThrough()) seenThrough.push_back(renderer);
 
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
       const Piece piece{renderer, slot, SurfaceOf(*renderer->SharedMaterial(slot)), view.Depth(centre)};
@@ -111,6 +113,32 @@ void Models::AddOpaque(Batch& batch, const View& view) {
 
 void Models::AddBlended(Batch& batch, const View& view) const {
   for (const Piece& piece : blended) AddPiece(batch, view, piece);
+}
+
+void Models::AddSeenThrough(Batch& batch, const View& view) const {
+  const Surface flat{.lit = false, .blended = true};
+  if (!seenThrough.empty()) batch.runs.push_back({flat, batch.indices.size()});
+  for (const MeshRenderer* renderer : seenThrough) {
+    const MeshData& mesh = renderer->mesh->Data();
+    const Pose pose(*renderer);
+    const glm::u8vec4 color = Premultiplied(renderer->ShownThrough()->color, Blend::Alpha);
+    const size_t first = batch.vertices.size();
+    for (const Vertex& vertex : mesh.vertices)
+      batch.vertices.push_back({.position = pose.Position(vertex), .color = color});
+    for (const std::vector<uint32_t>& slot : mesh.slots)
+      AddFacing(batch, first, slot, view.eye, pose.Mirrored());
+
+    // Its outline too, or the outline of an arm would hide the chest behind it.
+    const Outline* outline = renderer->ShownOutline();
+    const auto hull = outline ? hulls.find(renderer->mesh) : hulls.end();
+    if (hull == hulls.end()) continue;
+    const size_t hullFirst = batch.vertices.size();
+    for (const Vertex& vertex : hull->second.vertices) {
+      batch.vertices.push_back(
+          {.position = pose.Position(vertex) + pose.Normal(vertex) * outline->width, .color = color});
+    }
+    AddFacing(batch, hullFirst, hull->second.slots[0], view.eye, !pose.Mirrored());
+  }
 }
 
 void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {

@@ -14,6 +14,9 @@ class Models {
   void AddOpaque(Batch& batch, const View& view);
   /// From far to near.
   void AddBlended(Batch& batch, const View& view) const;
+  /// The renderers that are seen through what stands before them, in their flat colours, in runs of
+  /// their own.
+  void AddSeenThrough(Batch& batch, const View& view) const;
 
  private:
   struct Piece {
@@ -28,6 +31,7 @@ class Models {
 
   std::vector<Piece> opaque;
   std::vector<Piece> blended;
+  std::vector<const MeshRenderer*> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
 };
 

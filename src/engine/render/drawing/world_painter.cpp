@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/render/drawing/ground_map.h"
 #include "engine/render/drawing/models.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kGroundUnit = 1;
 /// What moves takes only this much of the ground's light, so that it stands out in the dark.
 constexpr float kModelGroundShare = 0.5f;
+/// In steps of the depth buffer.
+constexpr float kOwnSurfaceOffset = 64;
 
 /// A GL buffer that only ever grows, since freeing megabytes every frame is slow.
 class Buffer {
@@ -111,7 +114,7 @@ class WorldPainter::State {
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
     PrepareScenery(graphics);
-    const size_t opaqueRuns = PrepareModels(graphics);
+    const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -119,13 +122,15 @@ class WorldPainter::State {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare);
-    DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
+    if (!graphics.isolation.alone)
+      DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawRuns(moving, movingBuffers, opaqueRuns, moving.runs.size(), kModelGroundShare);
+    DrawRuns(moving, movingBuffers, opaqueRuns, seenThroughRuns, kModelGroundShare);
+    DrawSeenThrough(seenThroughRuns);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -162,20 +167,48 @@ class WorldPainter::State {
     glActiveTexture(GL_TEXTURE0);
   }
 
-  /// Returns how many of the runs are opaque; the blended ones follow them.
-  size_t PrepareModels(const Graphics& graphics) {
+  /// Returns how many of the runs are opaque, and where the blended ones that follow them end: the
+  /// shapes of what is seen through the rest come last.
+  std::pair<size_t, size_t> PrepareModels(const Graphics& graphics) {
     moving.Clear();
     models.Gather(graphics, view);
     models.AddOpaque(moving, view);
     const size_t opaqueRuns = moving.runs.size();
-    AddBlobShadows(moving, graphics, view);
+    const bool everything = !graphics.isolation.alone;
+    if (everything) AddBlobShadows(moving, graphics, view);
     models.AddBlended(moving, view);
-    AddLines(moving, graphics, view);
-    AddParticles(moving, graphics, view);
+    if (everything) AddLines(moving, graphics, view);
+    if (everything) AddParticles(moving, graphics, view);
+    const size_t seenThroughRuns = moving.runs.size();
+    models.AddSeenThrough(moving, view);
     movingBuffers.Bind();
     movingBuffers.vertices.Send(moving.vertices);
     movingBuffers.indices.Send(moving.indices);
-    return opaqueRuns;
+    return {opaqueRuns, seenThroughRuns};
+  }
+
+  // Where a figure that must stay in sight is hidden, its flat shape is laid over what hides it. What
+  // shows of the figures is marked first, so that none is shaded where one of its parts is before
+  // another, and each pixel is shaded once.
+  void DrawSeenThrough(size_t first) {
+    if (first == moving.runs.size()) return;
+    glEnable(GL_STENCIL_TEST);
+    // Drawn a hair nearer, so that a figure is never found behind its own surface.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -kOwnSurfaceOffset);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glDepthFunc(GL_GREATER);
+    DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
   }
 
   void BindGround() const {

@@ -1,0 +1,127 @@
+#include "playtest/seen.h"
+
+#include <fmt/core.h>
+
+#include <ostream>
+
+#include "actors/crew/companion_movement.h"
+#include "frame/keys.h"
+#include "frame/tags.h"
+#include "heist/level_manager.h"
+#include "playtest/autopilot.h"
+#include "support/game_test.h"
+
+namespace lf {
+namespace {
+
+/// Half of the figure must show, on all but a rare look.
+constexpr double kSeenEnough = 0.5;
+constexpr double kRareShare = 0.1;
+constexpr float kSecondsBetweenLooks = 3;
+
+struct ScreenSize {
+  int width;
+  int height;
+
+  friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+};
+
+/// The game at one size of screen, on a save with the tutorial done and `map` next.
+class SeenTest : public testing::TestWithParam<ScreenSize> {
+ protected:
+  Session& Open(SceneId scene, int map) {
+    session.emplace(GameOptions{.platform = {folder.Path()}, .size = {GetParam().width, GetParam().height}});
+    Preferences& prefs = session->game.platform.prefs;
+    for (const IntKey key : {keys::kTutorial, keys::kRated, keys::kAttempt}) prefs.Set(key, 1);
+    prefs.Set(keys::kMap, map);
+    prefs.Set(keys::kMapFake, map);
+    prefs.Set(keys::kHelpers, 3);
+    session->game.Start(scene);
+    session->Step();
+    return *session;
+  }
+
+  TemporaryFolder folder;
+  std::optional<Session> session;
+};
+
+/// The player, and every helper who carries something.
+std::vector<const Object*> Crew(const World& world) {
+  std::vector<const Object*> crew;
+  for (const auto& object : world.Objects()) {
+    const auto* helper = object->Find<CompanionMovement>();
+    if (object->Active() && (object->tag == tags::kPlayer || (helper && helper->Carrying())))
+      crew.push_back(object.get());
+  }
+  return crew;
+}
+
+bool BeingPlayed(Session& session) {
+  if (const LevelManager* heist = LevelManager::In(session.world))
+    return !heist->gameOver && !heist->levelCompleted && !heist->escaped;
+  return session.game.engine.scenes.ActiveIndex() == static_cast<int>(SceneId::Hideout);
+}
+
+// The autopilot plays the hideout and three heists, the last a late one, and is looked at now and then.
+TEST_P(SeenTest, ThePlayerAndTheCarriersAreAtLeastHalfSeenInAllButARareMoment) {
+  std::vector<std::string> looks;
+  std::vector<std::string> hidden;
+  for (const auto& [scene, map, count] :
+       {std::tuple(SceneId::Hideout, 4, 4), std::tuple(SceneId::Heist, 0, 7),
+        std::tuple(SceneId::Heist, 9, 7), std::tuple(SceneId::Heist, 16, 7)}) {
+    Session& game = Open(scene, map);
+    Autopilot pilot(game);
+    for (int look = 0; look < count; ++look) {
+      const double until = game.world.Time() + kSecondsBetweenLooks;
+      while (game.world.Time() < until) pilot.Step();
+      if (!BeingPlayed(game)) continue;
+      const std::vector<const Object*> crew = Crew(game.world);
+      const std::vector<Seen> seen = SeenOf(game, crew);
+      for (size_t i = 0; i < crew.size(); ++i) {
+        if (seen[i].drawn == 0) continue;
+        looks.push_back(fmt::format("{} at {:.0f} s on map {}: {:.2f}", crew[i]->tag, game.world.Time(), map,
+                                    seen[i].Share()));
+        if (seen[i].Share() < kSeenEnough) hidden.push_back(looks.back());
+      }
+    }
+  }
+  ASSERT_GE(looks.size(), 20U);
+  EXPECT_LE(static_cast<double>(hidden.size()), kRareShare * static_cast<double>(looks.size()))
+      << testing::PrintToString(hidden);
+}
+
+// Where the scenery or a sign stands between the camera and the player, nearly all of them shows.
+TEST_P(SeenTest, ThePlayerIsSeenBehindWhatStandsBeforeThem) {
+  constexpr double kNearlyAll = 0.9;
+  struct Spot {
+    const char* what;
+    SceneId scene;
+    int map;
+    /// From the middle of the object of that name.
+    const char* near;
+    Vec2 offset;
+  };
+  const Spot spots[] = {{"the guns stall and its sign", SceneId::Hideout, 4, "GUNS Stall", {-0.2f, 2.6f}},
+                        {"the easel on the rug", SceneId::Hideout, 4, "Easel", {0, 0.9f}},
+                        {"the toy blocks", SceneId::Heist, 0, "tumbling cubes", {-0.2f, 1.3f}}};
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    Session& game = Open(spot.scene, spot.map);
+    game.Wait(3);
+    const Vec3 middle = game.world.GetByName(spot.near).Position();
+    game.Walk(middle.x + spot.offset.x, middle.z + spot.offset.y);
+    game.Wait(1);
+    const Object& player = game.world.GetByTag(tags::kPlayer);
+    EXPECT_GE(SeenOf(game, std::vector{&player}).at(0).Share(), kNearlyAll);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SeenTest,
+                         testing::Values(ScreenSize{540, 960}, ScreenSize{360, 640}, ScreenSize{1080, 2400},
+                                         ScreenSize{1280, 720}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace lf
