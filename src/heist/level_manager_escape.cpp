@@ -9,7 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "frame/global_events.h"
-#include "frame/keys.h"
+#include "frame/progress.h"
 #include "frame/parameters.h"
 #include "frame/scene_id.h"
 #include "frame/sound_controller.h"

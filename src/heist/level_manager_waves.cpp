@@ -4,7 +4,7 @@
 #include "actors/loot/statue.h"
 #include "frame/alarm_clock.h"
 #include "frame/global_events.h"
-#include "frame/keys.h"
+#include "frame/progress.h"
 #include "frame/parameters.h"
 #include "frame/sound_controller.h"
 #include "heist/level_manager.h"

@@ -65,8 +65,8 @@ void UpgradeData::OnStart() {
   anim = object().Get<Animator>();
   progress = ShopProgress::Saved(prefs(), saves());
   for (Slot& slot : slots) {
-    slot.level = ReadLevel(prefs(), LevelKey(slot.type));
-    slot.levelFake = ReadLevel(prefs(), FakeLevelKey(slot.type));
+    slot.level = prefs().Get(LevelKey(slot.type));
+    slot.levelFake = prefs().Get(FakeLevelKey(slot.type));
   }
 }
 

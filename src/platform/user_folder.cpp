@@ -113,6 +113,17 @@ void UserFolder::ReportCannotSave(std::string_view reason) {
   notices.emplace_back("Your progress cannot be saved right now. The game will keep trying.");
 }
 
+void UserFolder::ReportCannotRead(std::string_view reason) {
+  LogWarning("{}", reason);
+  notices.emplace_back(
+      "Your saved game cannot be read right now. It is kept as it is, and the game will keep trying.");
+}
+
+void UserFolder::ReportReadLate() {
+  LogInfo("the saved game has been read");
+  notices.emplace_back("Your saved game has been read after all. You go on from where you were.");
+}
+
 std::vector<std::string> UserFolder::TakeNotices() { return std::exchange(notices, {}); }
 
 TemporaryFolder::TemporaryFolder() {

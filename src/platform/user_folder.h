@@ -36,6 +36,10 @@ class UserFolder {
   void Retry();
   /// Tells the player that progress is not being saved, unless they have been told.
   void ReportCannotSave(std::string_view reason);
+  /// Tells the player that the disk fails to give their saved game, which is left as it is.
+  void ReportCannotRead(std::string_view reason);
+  /// Tells the player that it has been read after all, and that play goes on from it.
+  void ReportReadLate();
   /// What the player has not yet been told, as whole sentences.
   std::vector<std::string> TakeNotices();
 

@@ -112,7 +112,7 @@ TEST_F(Saving, DamagedSavesAreSetAsideAndThePlayerIsTold) {
 
   Platform& platform = Start();
   EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-2")));
-  EXPECT_EQ(platform.prefs.Get(kMap), -1);
+  EXPECT_EQ(platform.prefs.Get(kMap), 3) << "what could be read is carried over";
   EXPECT_EQ(platform.files.Read("save.db.damaged-1"), "this was once a database, long ago");
   platform.prefs.Set(kMap, 1);
   EXPECT_EQ(Start().prefs.Get(kMap), 1);

@@ -26,7 +26,7 @@ struct Taste {
 };
 
 Taste TasteFor(UpgradeType type, const Preferences& prefs) {
-  const int map = ReadCounter(prefs, keys::kMapFake);
+  const int map = prefs.Get(keys::kMapFake);
   switch (type) {
     case UpgradeType::helpers:
       return {prefs.Get(keys::kHelpers) < 4 ? 6.0 : 2.5, std::min(4 + map / 2, 9)};

@@ -12,9 +12,9 @@
 namespace lf {
 
 void Shooter::Upgrade(float intervalPerLevel, float damagePerLevel) {
-  fireRate -= intervalPerLevel * static_cast<float>(ReadLevel(prefs(), keys::kFireRateFake));
+  fireRate -= intervalPerLevel * static_cast<float>(prefs().Get(keys::kFireRateFake));
   fireRate = std::max(fireRate, kShortestInterval);
-  damage += damagePerLevel * static_cast<float>(ReadLevel(prefs(), keys::kDamageFake));
+  damage += damagePerLevel * static_cast<float>(prefs().Get(keys::kDamageFake));
 }
 
 void Shooter::Arm() {

@@ -13,6 +13,7 @@
 #include "content/screens/bonus_screens.h"
 #include "content/screens/game_kit.h"
 #include "content/sounds/sounds.h"
+#include "frame/scene_id.h"
 #include "frame/sound_controller.h"
 #include "frame/tags.h"
 #include "modes/bonus/bonus_loot.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kMapFiles[] = {"bonus/laser_vault.json", "bonus/night_gallery.json",
                                      "bonus/treasury.json"};
+static_assert(std::size(kMapFiles) == kBonusMapCount, "the save counts the bonus maps");
 // The threats have to be seen from further off than a heist's.
 constexpr float kUnitsAcross = 18;
 

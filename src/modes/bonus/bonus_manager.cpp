@@ -10,7 +10,7 @@
 #include "frame/boost_timer.h"
 #include "frame/calc_utils.h"
 #include "frame/global_events.h"
-#include "frame/keys.h"
+#include "frame/progress.h"
 #include "frame/parameters.h"
 #include "frame/scene_id.h"
 #include "frame/settings.h"
