@@ -13,7 +13,6 @@
 #include "content/screens/bonus_screens.h"
 #include "content/screens/game_kit.h"
 #include "content/sounds/sounds.h"
-#include "frame/scene_id.h"
 #include "frame/sound_controller.h"
 #include "frame/tags.h"
 #include "modes/bonus/bonus_loot.h"
@@ -23,9 +22,6 @@
 namespace lf {
 namespace {
 
-constexpr const char* kMapFiles[] = {"bonus/laser_vault.json", "bonus/night_gallery.json",
-                                     "bonus/treasury.json"};
-static_assert(std::size(kMapFiles) == kBonusMapCount, "the save counts the bonus maps");
 // The threats have to be seen from further off than a heist's.
 constexpr float kUnitsAcross = 18;
 
@@ -68,7 +64,7 @@ void BuildBonusScene(World& world) {
   bonus.particles = AddConfetti(player.object());
   AddFollowCamera(world, player.object(), kUnitsAcross);
 
-  for (const char* file : kMapFiles) {
+  for (const std::string_view file : kBonusMapFiles) {
     bonus.maps.push_back(
         AddMap(world, ReadBonusMapFile(DataNode::Load(file), FurnitureNames()), player.object()));
   }
