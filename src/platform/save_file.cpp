@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <limits>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +20,7 @@ namespace lf {
 namespace {
 
 constexpr std::string_view kFileName = "save.db";
+constexpr std::string_view kJournalSuffix = "-journal";
 constexpr int kBusyMilliseconds = 100;
 constexpr int kLongestText = 1 << 20;
 constexpr int kPrimaryCode = 0xFF;
@@ -160,14 +163,61 @@ bool LaidOutAsOurs(Database& database) {
                                                  kPreferencesTable, kSavesTable);
 }
 
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t number = 0;
+  for (size_t i = at; i < at + 4 && i < bytes.size(); ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
+
+/// Up to `count` bytes from `at`.
+std::string BytesAt(std::ifstream& file, std::streamoff at, std::streamsize count) {
+  std::string bytes(count, '\0');
+  file.clear();
+  file.seekg(at);
+  file.read(bytes.data(), count);
+  if (file.bad()) throw DatabaseError("the disk failed to give it", SQLITE_IOERR);
+  bytes.resize(file.gcount());
+  return bytes;
+}
+
+/// The stamp that each save carries in its header's user version, and a journal in its copy of page 1.
+constexpr std::streamoff kStampAt = 60;
+
+/// Whether a journal left beside the save by a crash holds the first page of another database, which
+/// SQLite would write into this one. A journal of the write that stamped the save holds no stamp yet.
+bool JournalOfAnother(const std::filesystem::path& save, const std::filesystem::path& journal) {
+  constexpr std::string_view kMagic{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
+  constexpr std::streamoff kHeaderSize = 28;
+  std::ifstream file(journal, std::ios::binary);
+  const std::string header = BytesAt(file, 0, kHeaderSize);
+  const uint32_t sectorSize = BigEndianAt(header, 20);
+  const uint32_t pageSize = BigEndianAt(header, 24);
+  if (!header.starts_with(kMagic) || pageSize <= kStampAt + 4 || sectorSize == 0) return false;
+  for (std::streamoff record = sectorSize;; record += 4 + pageSize + 4) {
+    const std::string page = BytesAt(file, record, 4);
+    if (page.size() < 4) return false;
+    if (BigEndianAt(page, 0) != 1) continue;
+    const uint32_t stamp = BigEndianAt(BytesAt(file, record + 4 + kStampAt, 4), 0);
+    std::ifstream saved(save, std::ios::binary);
+    return stamp != 0 && stamp != BigEndianAt(BytesAt(saved, kStampAt, 4), 0);
+  }
+}
+
+/// Gives a save that has no stamp one of its own.
+void Stamp(Database& database) {
+  if (const auto stamp = database.Prepare("PRAGMA user_version");
+      database.Step(stamp) && sqlite3_column_int64(stamp.get(), 0) != 0)
+    return;
+  std::random_device random;
+  database.Run(fmt::format("PRAGMA user_version = {}", std::uniform_int_distribution<int32_t>(1)(random)));
+}
+
 /// SQLite's own files begin so. Anything else it would take for an empty database, and write over.
 bool BeginsAsADatabase(const std::filesystem::path& path) {
   constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-  std::array<char, kHeader.size()> start{};
   std::ifstream file(path, std::ios::binary);
-  file.read(start.data(), start.size());
-  if (file.bad()) throw DatabaseError("the disk failed to give it", SQLITE_IOERR);
-  return file.gcount() == 0 || std::string_view(start.data(), file.gcount()) == kHeader;
+  const std::string start = BytesAt(file, 0, kHeader.size());
+  return start.empty() || start == kHeader;
 }
 
 }  // namespace
@@ -189,6 +239,12 @@ void SaveFile::Load() {
   bool ours = true;
   try {
     if (!BeginsAsADatabase(path)) throw DatabaseError("it is not a database", SQLITE_NOTADB);
+    const std::string journal = fmt::format("{}{}", kFileName, kJournalSuffix);
+    if (std::error_code ignored; std::filesystem::exists(folder.PathOf(journal), ignored) &&
+                                 JournalOfAnother(path, folder.PathOf(journal)) &&
+                                 !folder.SetAsideQuietly(journal)) {
+      throw DatabaseError("another database's journal is in the way", SQLITE_CANTOPEN);
+    }
     Database database(path);
     CheckIntegrity(database);
     ours = LaidOutAsOurs(database);
@@ -246,6 +302,7 @@ void SaveFile::Write() {
   Database database(folder.PathOf(kFileName));
   database.Run(fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; CREATE TABLE IF NOT EXISTS {};",
                            kPreferencesTable, kSavesTable));
+  Stamp(database);
   WriteChanges(database, "preferences", preferences.values, preferences.changed, preferences.cleared);
   WriteChanges(database, "saves", saves.values, saves.changed, saves.cleared);
   database.Run("COMMIT");

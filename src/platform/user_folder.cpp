@@ -84,7 +84,7 @@ void UserFolder::Retry() {
   });
 }
 
-bool UserFolder::SetAside(std::string_view name) {
+std::optional<fs::path> UserFolder::MoveAside(std::string_view name) {
   const fs::path path = PathOf(name);
   std::error_code error;
   fs::path aside;
@@ -92,12 +92,20 @@ bool UserFolder::SetAside(std::string_view name) {
     aside = WithSuffix(path, fmt::format(".damaged-{}", number));
   }
   fs::rename(path, aside, error);
-  if (error) return false;
+  if (error) return std::nullopt;
   LogWarning("{} is damaged and has been set aside as {}", path.string(), aside.filename().string());
+  return aside;
+}
+
+bool UserFolder::SetAside(std::string_view name) {
+  const auto aside = MoveAside(name);
+  if (!aside) return false;
   notices.push_back(
-      fmt::format("Your saved game could not be read. It has been kept as {}.", aside.filename().string()));
+      fmt::format("Your saved game could not be read. It has been kept as {}.", aside->filename().string()));
   return true;
 }
+
+bool UserFolder::SetAsideQuietly(std::string_view name) { return MoveAside(name).has_value(); }
 
 void UserFolder::AppendLine(std::string_view name, std::string_view line, size_t mostBytes) {
   const fs::path path = PathOf(name);

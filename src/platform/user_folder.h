@@ -29,6 +29,8 @@ class UserFolder {
   void Replace(std::string_view name, std::string text);
   /// Renames a damaged file to NAME.damaged-N and tells the player. False if it cannot be moved.
   bool SetAside(std::string_view name);
+  /// The same for a file that holds nothing of the player's, who is not told.
+  bool SetAsideQuietly(std::string_view name);
   /// Adds a line to a log, which moves to NAME.old when it would outgrow `mostBytes`.
   void AppendLine(std::string_view name, std::string_view line, size_t mostBytes);
 
@@ -44,6 +46,9 @@ class UserFolder {
   std::vector<std::string> TakeNotices();
 
  private:
+  /// The new name, or nothing if it cannot be moved.
+  std::optional<std::filesystem::path> MoveAside(std::string_view name);
+
   std::filesystem::path folder;
   int lock = -1;
   std::map<std::filesystem::path, std::string> unwritten;

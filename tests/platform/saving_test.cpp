@@ -249,6 +249,32 @@ TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
   }
 }
 
+TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
+  Platform& ours = Start();
+  ours.prefs.Set(kMap, 3);
+  Frame(ours);
+  running.reset();
+
+  // Another save, caught in the middle of a write that has reached its disk.
+  const TemporaryFolder other;
+  Platform(PlatformOptions{other.Path()}).prefs.Set(kMap, 9);
+  sqlite3* database = nullptr;
+  sqlite3_open((other.Path() / "save.db").c_str(), &database);
+  const std::string filler = fmt::format("'{}'", std::string(3000, 'x'));
+  std::string sql = "PRAGMA cache_size = 1; BEGIN;";
+  for (int i = 0; i < 40; ++i) sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
+  sql += "UPDATE preferences SET value = 4 WHERE key = 'Map';";
+  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  std::filesystem::copy_file(other.Path() / "save.db-journal", folder.Path() / "save.db-journal");
+  sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+
+  Platform& platform = Start();
+  EXPECT_EQ(platform.prefs.Get(kMap), 3);
+  EXPECT_THAT(platform.files.TakeNotices(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db-journal.damaged-1"));
+}
+
 TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
   Platform& first = Start();
   first.prefs.Set(kMap, 3);
