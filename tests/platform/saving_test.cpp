@@ -12,6 +12,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_error.h"
+#include "soak/rounds.h"
 #include "support/faulty_disk.h"
 
 namespace lf {
@@ -310,7 +311,7 @@ TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
 TEST_F(Saving, AWriteOrSyncThatFailsLeavesTheLastSaveWholeAndIsTriedAgain) {
   Start().prefs.Set(kMap, 0);
   for (const bool sync : {false, true}) {
-    for (int failing = 1; failing <= 8; ++failing) {
+    for (int failing = 1; failing <= Rounds(8, 40); ++failing) {
       SCOPED_TRACE(fmt::format("{} {}", sync ? "sync" : "write", failing));
       Platform& platform = Start();
       const int map = platform.prefs.Get(kMap, 0);
