@@ -6,8 +6,8 @@
 #include "content/scenes/register_scenes.h"
 #include "frame/game_progress_debugger.h"
 #include "frame/layers.h"
-#include "frame/progress.h"
 #include "frame/process_state.h"
+#include "frame/progress.h"
 
 namespace lf {
 

@@ -25,13 +25,13 @@ constexpr IntKey Level(std::string_view name) { return {name, 1, 1, kMostLevels}
 constexpr IntKey Shop(std::string_view name) { return {name, 0, 0, 2}; }
 
 // Progress.
-inline constexpr IntKey kTutorial = Flag("Tutorial");                  ///< 1 once the tutorial heist is done.
-inline constexpr IntKey kMap{"Map", 0, 0, kMapCount - 1};              ///< The next map; after the last, 1.
-inline constexpr IntKey kMapFake = Counter("Map_Fake");                ///< Maps completed.
-inline constexpr IntKey kAttempt = Counter("Attempt");                 ///< Heists started on this map.
-inline constexpr IntKey kLevel{"Level", 0, 0, kMostLevels};            ///< The step of the wave table.
-inline constexpr TextKey kStartZoneData{"StartZoneData", "", 256};     ///< See `ZoneData`.
-inline constexpr TextKey kPaintings{"Paintings", "", 0};               ///< Only ever emptied.
+inline constexpr IntKey kTutorial = Flag("Tutorial");               ///< 1 once the tutorial heist is done.
+inline constexpr IntKey kMap{"Map", 0, 0, kMapCount - 1};           ///< The next map; after the last, 1.
+inline constexpr IntKey kMapFake = Counter("Map_Fake");             ///< Maps completed.
+inline constexpr IntKey kAttempt = Counter("Attempt");              ///< Heists started on this map.
+inline constexpr IntKey kLevel{"Level", 0, 0, kMostLevels};         ///< The step of the wave table.
+inline constexpr TextKey kStartZoneData{"StartZoneData", "", 256};  ///< See `ZoneData`.
+inline constexpr TextKey kPaintings{"Paintings", "", 0};            ///< Only ever emptied.
 inline constexpr DoubleKey kMoney{"Money", 0, 0, kMostMoney};
 /// The take of the heist that completed the last map. All prices scale with it.
 inline constexpr DoubleKey kStartingMoney{"StartingMoney", 0, 0, kMostMoney};

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "frame/global_events.h"
-#include "frame/progress.h"
 #include "frame/parameters.h"
+#include "frame/progress.h"
 #include "heist/level_manager.h"
 #include "heist/map_layout.h"
 

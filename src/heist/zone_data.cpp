@@ -42,8 +42,8 @@ bool CouldBeBought(const ZoneData& zone) {
   const float dps = ZoneData::Dps(zone.damage, zone.fireRate);
   return (zone.fireRate == kShortestInterval ||
           OfSomeLevel(zone.fireRate, keys::kFireRateFake, FireRateAt, kBaseInterval, -kIntervalPerLevel)) &&
-         OfSomeLevel(zone.damage, keys::kDamageFake, DamageAt, kBaseDamage, kDamagePerLevel) && zone.DPS == dps &&
-         zone.DPSComing == dps;
+         OfSomeLevel(zone.damage, keys::kDamageFake, DamageAt, kBaseDamage, kDamagePerLevel) &&
+         zone.DPS == dps && zone.DPSComing == dps;
 }
 
 std::optional<ZoneData> Parse(const std::string& record, int mapsCompleted) {
@@ -71,10 +71,9 @@ ZoneData ZoneData::LoadOrStart(Preferences& prefs) {
   zone.DPS = zone.DPSComing = Dps(zone.damage, zone.fireRate);
 
   const Culture& culture = Culture::Current();
-  prefs.Set(keys::kStartZoneData,
-            fmt::format("{};{};{};{};{};{}", mapsCompleted, culture.Format(zone.damage),
-                        culture.Format(zone.fireRate), prefs.Get(keys::kHelpers) + 1,
-                        culture.Format(zone.DPS), culture.Format(zone.DPSComing)));
+  prefs.Set(keys::kStartZoneData, fmt::format("{};{};{};{};{};{}", mapsCompleted, culture.Format(zone.damage),
+                                              culture.Format(zone.fireRate), prefs.Get(keys::kHelpers) + 1,
+                                              culture.Format(zone.DPS), culture.Format(zone.DPSComing)));
   return zone;
 }
 

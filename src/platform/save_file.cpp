@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -151,21 +151,24 @@ void CheckIntegrity(Database& database) {
 
 /// Whether the file holds no more than this version makes of it, so that it can be written to.
 bool LaidOutAsOurs(Database& database) {
-  const auto row = database.Prepare("SELECT type, name, tbl_name, quote(sql) FROM sqlite_schema ORDER BY name");
+  const auto row =
+      database.Prepare("SELECT type, name, tbl_name, quote(sql) FROM sqlite_schema ORDER BY name");
   std::string layout;
   while (database.Step(row)) {
     layout += fmt::format("{} {} {} {}\n", TextAt(row, 0), TextAt(row, 1), TextAt(row, 2), TextAt(row, 3));
   }
-  return layout.empty() || layout == fmt::format("table preferences preferences 'CREATE TABLE {}'\n"
-                                                 "table saves saves 'CREATE TABLE {}'\n"
-                                                 "index sqlite_autoindex_preferences_1 preferences NULL\n"
-                                                 "index sqlite_autoindex_saves_1 saves NULL\n",
-                                                 kPreferencesTable, kSavesTable);
+  return layout.empty() || layout == fmt::format(
+                                         "table preferences preferences 'CREATE TABLE {}'\n"
+                                         "table saves saves 'CREATE TABLE {}'\n"
+                                         "index sqlite_autoindex_preferences_1 preferences NULL\n"
+                                         "index sqlite_autoindex_saves_1 saves NULL\n",
+                                         kPreferencesTable, kSavesTable);
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t at) {
   uint32_t number = 0;
-  for (size_t i = at; i < at + 4 && i < bytes.size(); ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+  for (size_t i = at; i < at + 4 && i < bytes.size(); ++i)
+    number = number << 8 | static_cast<unsigned char>(bytes[i]);
   return number;
 }
 

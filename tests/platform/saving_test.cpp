@@ -59,7 +59,8 @@ class Saving : public testing::Test {
   void RunSql(const std::string& sql) {
     sqlite3* database = nullptr;
     sqlite3_open((folder.Path() / "save.db").c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
     sqlite3_close(database);
   }
 
@@ -216,9 +217,10 @@ TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewO
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directory(folder.Path());
     const bool view = std::string_view(tables).find("VIEW") != std::string_view::npos;
-    RunSql(fmt::format("{}; INSERT INTO {} (key, value) VALUES ('Map', 3); {};"
-                       "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL); INSERT INTO saves VALUES ('Money', 9)",
-                       tables, view ? "stored" : "preferences", after));
+    RunSql(fmt::format(
+        "{}; INSERT INTO {} (key, value) VALUES ('Map', 3); {};"
+        "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL); INSERT INTO saves VALUES ('Money', 9)",
+        tables, view ? "stored" : "preferences", after));
 
     Platform& platform = Start();
     EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-1")));
@@ -237,7 +239,8 @@ TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewO
 }
 
 TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
-  for (const std::string& bytes : {std::string(1, '\0'), std::string("S"), std::string("SQLite format 2\0 and more")}) {
+  for (const std::string& bytes :
+       {std::string(1, '\0'), std::string("S"), std::string("SQLite format 2\0 and more")}) {
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directory(folder.Path());
     std::ofstream(folder.Path() / "save.db", std::ios::binary) << bytes;
@@ -263,7 +266,8 @@ TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
   sqlite3_open((other.Path() / "save.db").c_str(), &database);
   const std::string filler = fmt::format("'{}'", std::string(3000, 'x'));
   std::string sql = "PRAGMA cache_size = 1; BEGIN;";
-  for (int i = 0; i < 40; ++i) sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
+  for (int i = 0; i < 40; ++i)
+    sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
   sql += "UPDATE preferences SET value = 4 WHERE key = 'Map';";
   ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   std::filesystem::copy_file(other.Path() / "save.db-journal", folder.Path() / "save.db-journal");

@@ -17,32 +17,83 @@ using namespace keys;
 
 /// What the autopilot saved after nineteen maps from the first seed, as SQL values.
 constexpr std::pair<std::string_view, std::string_view> kLateSave[] = {
-    {"Attempt", "0"},        {"BonusLevel", "2"},         {"BonusTime", "'05/01/2030 12:00:00'"},
-    {"Level", "0"},          {"Map", "2"},                {"Map_Fake", "19"},
-    {"Paintings", "''"},     {"PreviousSession", "'0;19'"}, {"StartZoneData", "''"},
-    {"Tutorial", "1"},       {"alarm", "1"},              {"alarmFAKE", "1"},
-    {"alarmUpgrade", "2"},   {"companionsUpgrade", "2"},  {"damage", "1"},
-    {"damageFAKE", "19"},    {"fireRate", "1"},           {"fireRateFAKE", "11"},
-    {"gunUpgrade", "2"},     {"health", "5"},             {"healthFAKE", "5"},
-    {"healthUpgrade", "2"},  {"helpers", "3"},            {"helpersFAKE", "3"},
-    {"stealingSpeed", "2"},  {"stealingSpeedFAKE", "2"},
+    {"Attempt", "0"},
+    {"BonusLevel", "2"},
+    {"BonusTime", "'05/01/2030 12:00:00'"},
+    {"Level", "0"},
+    {"Map", "2"},
+    {"Map_Fake", "19"},
+    {"Paintings", "''"},
+    {"PreviousSession", "'0;19'"},
+    {"StartZoneData", "''"},
+    {"Tutorial", "1"},
+    {"alarm", "1"},
+    {"alarmFAKE", "1"},
+    {"alarmUpgrade", "2"},
+    {"companionsUpgrade", "2"},
+    {"damage", "1"},
+    {"damageFAKE", "19"},
+    {"fireRate", "1"},
+    {"fireRateFAKE", "11"},
+    {"gunUpgrade", "2"},
+    {"health", "5"},
+    {"healthFAKE", "5"},
+    {"healthUpgrade", "2"},
+    {"helpers", "3"},
+    {"helpersFAKE", "3"},
+    {"stealingSpeed", "2"},
+    {"stealingSpeedFAKE", "2"},
 };
 constexpr double kLateMoney = 22006809400;
 constexpr double kLateStartingMoney = 20551719300;
 
-constexpr std::string_view kEveryKey[] = {
-    kTutorial.name,       kMap.name,           kMapFake.name,          kAttempt.name,
-    kLevel.name,          kStartZoneData.name, kPaintings.name,        kMoney.name,
-    kStartingMoney.name,  kRated.name,         kBonusLevel.name,       kBonusMap.name,
-    kFirstTimeBonus.name, kBonusTime.name,     kPreviousSession.name,  kZemStoreItems.name,
-    kZemStoreSelection.name, kGunUpgrade.name, kHealthUpgrade.name,    kCompanionsUpgrade.name,
-    kAlarmUpgrade.name,   kHelpers.name,       kHelpersFake.name,      kFireRate.name,
-    kFireRateFake.name,   kDamage.name,        kDamageFake.name,       kAlarm.name,
-    kAlarmFake.name,      kHealth.name,        kHealthFake.name,       kSpeed.name,
-    kSpeedFake.name,      kStealingSpeed.name, kStealingSpeedFake.name, kBetterWeaponTimer.name,
-    kSpecialHelperTime.name, kTwoTimesEarningsTimer.name, kAudio.name, kVibrate.name,
-    kUsingSound.name,     kUsingVibrations.name, kName.name,           kCurrency.name,
-    kCurrLevel.name,      kCurrLevelFake.name, kUpgradeValues.name};
+constexpr std::string_view kEveryKey[] = {kTutorial.name,
+                                          kMap.name,
+                                          kMapFake.name,
+                                          kAttempt.name,
+                                          kLevel.name,
+                                          kStartZoneData.name,
+                                          kPaintings.name,
+                                          kMoney.name,
+                                          kStartingMoney.name,
+                                          kRated.name,
+                                          kBonusLevel.name,
+                                          kBonusMap.name,
+                                          kFirstTimeBonus.name,
+                                          kBonusTime.name,
+                                          kPreviousSession.name,
+                                          kZemStoreItems.name,
+                                          kZemStoreSelection.name,
+                                          kGunUpgrade.name,
+                                          kHealthUpgrade.name,
+                                          kCompanionsUpgrade.name,
+                                          kAlarmUpgrade.name,
+                                          kHelpers.name,
+                                          kHelpersFake.name,
+                                          kFireRate.name,
+                                          kFireRateFake.name,
+                                          kDamage.name,
+                                          kDamageFake.name,
+                                          kAlarm.name,
+                                          kAlarmFake.name,
+                                          kHealth.name,
+                                          kHealthFake.name,
+                                          kSpeed.name,
+                                          kSpeedFake.name,
+                                          kStealingSpeed.name,
+                                          kStealingSpeedFake.name,
+                                          kBetterWeaponTimer.name,
+                                          kSpecialHelperTime.name,
+                                          kTwoTimesEarningsTimer.name,
+                                          kAudio.name,
+                                          kVibrate.name,
+                                          kUsingSound.name,
+                                          kUsingVibrations.name,
+                                          kName.name,
+                                          kCurrency.name,
+                                          kCurrLevel.name,
+                                          kCurrLevelFake.name,
+                                          kUpgradeValues.name};
 
 constexpr std::string_view kOddValues[] = {
     "'many'", "''", "-1", "1e308", "-1e308", "4611686018427387904", "x'00ff'", "printf('%.*c', 100000, '7')"};
@@ -73,7 +124,8 @@ std::vector<Damage> Damages() {
 void RunSql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3* database = nullptr;
   sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
   sqlite3_close(database);
 }
 
@@ -98,11 +150,13 @@ TEST_P(DamagedSave, LetsTheAutopilotCompleteTwoMoreMaps) {
   std::string sql =
       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
       "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL);";
-  for (const auto& [key, value] : kLateSave) sql += fmt::format("INSERT INTO preferences VALUES ('{}', {});", key, value);
-  sql += fmt::format("INSERT INTO saves VALUES ('Money', {}), ('StartingMoney', {});", kLateMoney, kLateStartingMoney);
+  for (const auto& [key, value] : kLateSave)
+    sql += fmt::format("INSERT INTO preferences VALUES ('{}', {});", key, value);
+  sql += fmt::format("INSERT INTO saves VALUES ('Money', {}), ('StartingMoney', {});", kLateMoney,
+                     kLateStartingMoney);
   const bool money = GetParam().key == kMoney.name || GetParam().key == kStartingMoney.name;
-  sql += fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', {});", money ? "saves" : "preferences", GetParam().key,
-                     GetParam().value);
+  sql += fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', {});", money ? "saves" : "preferences",
+                     GetParam().key, GetParam().value);
   RunSql(folder.Path() / "save.db", sql);
 
   Session session({.platform = {folder.Path()}, .seed = 1});

@@ -42,8 +42,12 @@ int Sync(sqlite3_file* file, int flags) {
   return Real(file)->pMethods->xSync(Real(file), flags);
 }
 
-int Truncate(sqlite3_file* file, sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); }
-int FileSize(sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); }
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  return Real(file)->pMethods->xTruncate(Real(file), size);
+}
+int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return Real(file)->pMethods->xFileSize(Real(file), size);
+}
 int Lock(sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); }
 int Unlock(sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); }
 int CheckReservedLock(sqlite3_file* file, int* out) {
@@ -58,9 +62,18 @@ int DeviceCharacteristics(sqlite3_file* file) {
 }
 
 // Version 1 has no shared memory, so SQLite keeps to its rollback journal.
-constexpr sqlite3_io_methods kMethods = {1,        Close,  Read,          Write,
-                                         Truncate, Sync,   FileSize,      Lock,
-                                         Unlock,   CheckReservedLock, FileControl, SectorSize,
+constexpr sqlite3_io_methods kMethods = {1,
+                                         Close,
+                                         Read,
+                                         Write,
+                                         Truncate,
+                                         Sync,
+                                         FileSize,
+                                         Lock,
+                                         Unlock,
+                                         CheckReservedLock,
+                                         FileControl,
+                                         SectorSize,
                                          DeviceCharacteristics};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
