@@ -245,7 +245,7 @@ void SaveFile::Load() {
     const std::string journal = fmt::format("{}{}", kFileName, kJournalSuffix);
     if (std::error_code ignored; std::filesystem::exists(folder.PathOf(journal), ignored) &&
                                  JournalOfAnother(path, folder.PathOf(journal)) &&
-                                 !folder.SetAsideQuietly(journal)) {
+                                 !folder.MoveAside(journal)) {
       throw DatabaseError("another database's journal is in the way", SQLITE_CANTOPEN);
     }
     Database database(path);
@@ -282,7 +282,13 @@ void SaveFile::Load() {
   if (ours) return;
   // It cannot be written to as it is: a new save is made of what it holds.
   LogWarning("{} is laid out by another version of the game", path.string());
-  state = folder.SetAside(kFileName) ? State::Sound : State::Blocked;
+  const auto aside = folder.MoveAside(kFileName);
+  state = aside ? State::Sound : State::Blocked;
+  if (aside) {
+    folder.ReportCarriedOver(*aside);
+  } else {
+    folder.ReportCannotSave(fmt::format("{} cannot be moved out of the way", path.string()));
+  }
   for (Store* store : {&preferences, &saves}) {
     for (const auto& entry : store->values) store->changed.insert(entry.first);
   }

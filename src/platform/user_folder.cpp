@@ -105,8 +105,6 @@ bool UserFolder::SetAside(std::string_view name) {
   return true;
 }
 
-bool UserFolder::SetAsideQuietly(std::string_view name) { return MoveAside(name).has_value(); }
-
 void UserFolder::AppendLine(std::string_view name, std::string_view line, size_t mostBytes) {
   const fs::path path = PathOf(name);
   std::error_code error;
@@ -130,6 +128,13 @@ void UserFolder::ReportCannotRead(std::string_view reason) {
 void UserFolder::ReportReadLate() {
   LogInfo("the saved game has been read");
   notices.emplace_back("Your saved game has been read after all. You go on from where you were.");
+}
+
+void UserFolder::ReportCarriedOver(const fs::path& aside) {
+  notices.push_back(
+      fmt::format("Your saved game was made by another version. You go on from it, and the "
+                  "old file has been kept as {}.",
+                  aside.filename().string()));
 }
 
 std::vector<std::string> UserFolder::TakeNotices() { return std::exchange(notices, {}); }

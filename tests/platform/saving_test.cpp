@@ -240,7 +240,7 @@ TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewO
 
 TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
   for (const std::string& bytes :
-       {std::string(1, '\0'), std::string("S"), std::string("SQLite format 2\0 and more")}) {
+       {std::string(1, '\0'), std::string("S"), std::string("SQLite format 2\0 and more", 25)}) {
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directory(folder.Path());
     std::ofstream(folder.Path() / "save.db", std::ios::binary) << bytes;
