@@ -236,7 +236,11 @@ bool SaveFile::Unsaved() const {
 
 void SaveFile::Load() {
   const std::filesystem::path path = folder.PathOf(kFileName);
-  if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return;
+  if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
+    // Whatever the disk failed to give is gone now, and there is nothing left to spare.
+    state = State::Sound;
+    return;
+  }
   Store::Values readPreferences;
   Store::Values readSaves;
   bool ours = true;
@@ -246,7 +250,7 @@ void SaveFile::Load() {
     if (std::error_code ignored; std::filesystem::exists(folder.PathOf(journal), ignored) &&
                                  JournalOfAnother(path, folder.PathOf(journal)) &&
                                  !folder.MoveAside(journal)) {
-      throw DatabaseError("another database's journal is in the way", SQLITE_CANTOPEN);
+      throw DatabaseError("another database's journal is in the way", SQLITE_BUSY);
     }
     Database database(path);
     CheckIntegrity(database);
