@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "actors/body/strafe_blend.h"
 #include "actors/loot/valuables_price.h"
 #include "frame/keys.h"
@@ -23,7 +25,7 @@ TEST(WaveTable, WhatAHeistCouldNotRunIsRefusedWithItsPlace) {
       {R"({"waves": )", "waves.json: parse error at line 1"},
   };
   for (const auto& bad : cases) {
-    const std::string text = R"({"steps": [)" + good + "," + good + "," + bad.lastStep + "]}";
+    const std::string text = fmt::format(R"({{"steps": [{},{},{}]}})", good, good, bad.lastStep);
     EXPECT_THAT([&] { ReadLevelData(DataNode::Parse(text, "waves.json")); },
                 testing::ThrowsMessage<DataError>(HasSubstr(bad.message)));
   }
