@@ -109,8 +109,11 @@ void UpgradeData::Hide() {
 void UpgradeData::Buy(UpgradeType bType) {
   for (Slot& slot : slots) {
     if (slot.type != bType) continue;
-    prefs().Set(LevelKey(bType), ++slot.level);
-    prefs().Set(FakeLevelKey(bType), ++slot.levelFake);
+    // A level past the last that a save holds would read as the first.
+    slot.level = std::min(slot.level + 1, LevelKey(bType).highest);
+    slot.levelFake = std::min(slot.levelFake + 1, FakeLevelKey(bType).highest);
+    prefs().Set(LevelKey(bType), slot.level);
+    prefs().Set(FakeLevelKey(bType), slot.levelFake);
     if (!slot.buyWithAds) saves().Set(keys::kMoney, manager->money - slot.price);
     manager->RefreshMoney();
     PlaySound(SoundType::Buy);

@@ -15,85 +15,66 @@ namespace {
 
 using namespace keys;
 
-/// What the autopilot saved after nineteen maps from the first seed, as SQL values.
-constexpr std::pair<std::string_view, std::string_view> kLateSave[] = {
-    {"Attempt", "0"},
-    {"BonusLevel", "2"},
-    {"BonusTime", "'05/01/2030 12:00:00'"},
-    {"Level", "0"},
-    {"Map", "2"},
-    {"Map_Fake", "19"},
-    {"Paintings", "''"},
-    {"PreviousSession", "'0;19'"},
-    {"StartZoneData", "''"},
-    {"Tutorial", "1"},
-    {"alarm", "1"},
-    {"alarmFAKE", "1"},
-    {"alarmUpgrade", "2"},
-    {"companionsUpgrade", "2"},
-    {"damage", "1"},
-    {"damageFAKE", "19"},
-    {"fireRate", "1"},
-    {"fireRateFAKE", "11"},
-    {"gunUpgrade", "2"},
-    {"health", "5"},
-    {"healthFAKE", "5"},
-    {"healthUpgrade", "2"},
-    {"helpers", "3"},
-    {"helpersFAKE", "3"},
-    {"stealingSpeed", "2"},
-    {"stealingSpeedFAKE", "2"},
-};
-constexpr double kLateMoney = 22006809400;
-constexpr double kLateStartingMoney = 20551719300;
+/// What the autopilot saved after nineteen maps from the first seed.
+constexpr std::string_view kLateSave =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+    "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL);"
+    "INSERT INTO preferences VALUES ('Attempt', 0), ('BonusLevel', 2), ('BonusTime', '05/01/2030 12:00:00'),"
+    "  ('Level', 0), ('Map', 2), ('Map_Fake', 19), ('Paintings', ''), ('PreviousSession', '0;19'),"
+    "  ('StartZoneData', ''), ('Tutorial', 1), ('alarm', 1), ('alarmFAKE', 1), ('alarmUpgrade', 2),"
+    "  ('companionsUpgrade', 2), ('damage', 1), ('damageFAKE', 19), ('fireRate', 1), ('fireRateFAKE', 11),"
+    "  ('gunUpgrade', 2), ('health', 5), ('healthFAKE', 5), ('healthUpgrade', 2), ('helpers', 3),"
+    "  ('helpersFAKE', 3), ('stealingSpeed', 2), ('stealingSpeedFAKE', 2);"
+    "INSERT INTO saves VALUES ('Money', 22006809400), ('StartingMoney', 20551719300);";
 
-constexpr std::string_view kEveryKey[] = {kTutorial.name,
-                                          kMap.name,
-                                          kMapFake.name,
-                                          kAttempt.name,
-                                          kLevel.name,
-                                          kStartZoneData.name,
-                                          kPaintings.name,
-                                          kMoney.name,
-                                          kStartingMoney.name,
-                                          kRated.name,
-                                          kBonusLevel.name,
-                                          kBonusMap.name,
-                                          kFirstTimeBonus.name,
-                                          kBonusTime.name,
-                                          kPreviousSession.name,
-                                          kZemStoreItems.name,
-                                          kZemStoreSelection.name,
-                                          kGunUpgrade.name,
-                                          kHealthUpgrade.name,
-                                          kCompanionsUpgrade.name,
-                                          kAlarmUpgrade.name,
-                                          kHelpers.name,
-                                          kHelpersFake.name,
-                                          kFireRate.name,
-                                          kFireRateFake.name,
-                                          kDamage.name,
-                                          kDamageFake.name,
-                                          kAlarm.name,
-                                          kAlarmFake.name,
-                                          kHealth.name,
-                                          kHealthFake.name,
-                                          kSpeed.name,
-                                          kSpeedFake.name,
-                                          kStealingSpeed.name,
-                                          kStealingSpeedFake.name,
-                                          kBetterWeaponTimer.name,
-                                          kSpecialHelperTime.name,
-                                          kTwoTimesEarningsTimer.name,
-                                          kAudio.name,
-                                          kVibrate.name,
-                                          kUsingSound.name,
-                                          kUsingVibrations.name,
-                                          kName.name,
-                                          kCurrency.name,
-                                          kCurrLevel.name,
-                                          kCurrLevelFake.name,
-                                          kUpgradeValues.name};
+/// Every key that the game reads.
+constexpr std::string_view kEveryKey[] = {"Tutorial",
+                                          "Map",
+                                          "Map_Fake",
+                                          "Attempt",
+                                          "Level",
+                                          "StartZoneData",
+                                          "Paintings",
+                                          "Money",
+                                          "StartingMoney",
+                                          "Rated",
+                                          "BonusLevel",
+                                          "BonusMap",
+                                          "FirstTimeBonus",
+                                          "BonusTime",
+                                          "PreviousSession",
+                                          "ZemStoreItems",
+                                          "ZemStoreSelection",
+                                          "gunUpgrade",
+                                          "healthUpgrade",
+                                          "companionsUpgrade",
+                                          "alarmUpgrade",
+                                          "helpers",
+                                          "helpersFAKE",
+                                          "fireRate",
+                                          "fireRateFAKE",
+                                          "damage",
+                                          "damageFAKE",
+                                          "alarm",
+                                          "alarmFAKE",
+                                          "health",
+                                          "healthFAKE",
+                                          "speed",
+                                          "speedFAKE",
+                                          "stealingSpeed",
+                                          "stealingSpeedFAKE",
+                                          "BetterWeaponTimer",
+                                          "SpecialHelperTime",
+                                          "TwoTimesEarningsTimer",
+                                          "Audio",
+                                          "Vibrate",
+                                          "_usingSound",
+                                          "_usingVibrations",
+                                          "NAME",
+                                          "Currency",
+                                          "currLevel",
+                                          "currLevelFake",
+                                          "UpgradeValues"};
 
 constexpr std::string_view kOddValues[] = {
     "'many'", "''", "-1", "1e308", "-1e308", "4611686018427387904", "x'00ff'", "printf('%.*c', 100000, '7')"};
@@ -147,13 +128,7 @@ class DamagedSave : public testing::TestWithParam<Damage> {};
 // that were earned, and able to win maps.
 TEST_P(DamagedSave, LetsTheAutopilotCompleteTwoMoreMaps) {
   const TemporaryFolder folder;
-  std::string sql =
-      "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
-      "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL);";
-  for (const auto& [key, value] : kLateSave)
-    sql += fmt::format("INSERT INTO preferences VALUES ('{}', {});", key, value);
-  sql += fmt::format("INSERT INTO saves VALUES ('Money', {}), ('StartingMoney', {});", kLateMoney,
-                     kLateStartingMoney);
+  std::string sql(kLateSave);
   const bool money = GetParam().key == kMoney.name || GetParam().key == kStartingMoney.name;
   sql += fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', {});", money ? "saves" : "preferences",
                      GetParam().key, GetParam().value);
