@@ -40,7 +40,11 @@ void MendProgress(Preferences& prefs, SaveStore& saves) {
   const bool crewUnlocked = prefs.Get(kCompanionsUpgrade) != Of(ShopUnlockState::Locked);
   Mend(prefs, kTutorial, mapsCompleted || crewUnlocked || prefs.Get(kHelpers) > 1 ? 1 : 0);
   const bool tutorialDone = prefs.Get(kTutorial) == 1;
-  Mend(prefs, kCompanionsUpgrade, Of(tutorialDone ? ShopUnlockState::Unlocked : ShopUnlockState::Locked));
+  // A map is played from the hideout, which shows the stall on the first visit.
+  const ShopUnlockState crew = mapsCompleted  ? ShopUnlockState::Shown
+                               : tutorialDone ? ShopUnlockState::Unlocked
+                                              : ShopUnlockState::Locked;
+  Mend(prefs, kCompanionsUpgrade, Of(crew));
   // Completing a map is an escape with every valuable stolen.
   for (const IntKey shop : {kGunUpgrade, kAlarmUpgrade})
     Mend(prefs, shop, Of(mapsCompleted ? ShopUnlockState::Unlocked : ShopUnlockState::Locked));

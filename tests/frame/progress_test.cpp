@@ -48,7 +48,7 @@ TEST(MendProgress, GivesADamagedKeyWhatTheOthersProveAndNoMore) {
         {kAlarmUpgrade, -2}},
        3e9,
        {{kTutorial, 1},
-        {kCompanionsUpgrade, kUnlocked},
+        {kCompanionsUpgrade, kShown},
         {kGunUpgrade, kUnlocked},
         {kAlarmUpgrade, kUnlocked}},
        3e9},
