@@ -8,7 +8,6 @@
 #include <charconv>
 #include <csignal>
 
-#include "platform/culture.h"
 #include "platform/game_data.h"
 
 namespace lf {
@@ -31,11 +30,17 @@ SceneId ParseScene(const std::string& name) {
   return kScenes.at(found - kSceneNames.begin());
 }
 
+/// Digits alone, or 0.
+int ParseSide(std::string_view text) {
+  int side = 0;
+  const auto [stop, error] = std::from_chars(text.begin(), text.end(), side);
+  return error == std::errc() && stop == text.end() ? side : 0;
+}
+
 glm::ivec2 ParseSize(std::string_view text) {
   const size_t cross = text.find('x');
-  const int width = Culture().ParseInt(text.substr(0, cross)).value_or(0);
-  const int height =
-      cross == std::string_view::npos ? 0 : Culture().ParseInt(text.substr(cross + 1)).value_or(0);
+  const int width = ParseSide(text.substr(0, cross));
+  const int height = cross == std::string_view::npos ? 0 : ParseSide(text.substr(cross + 1));
   if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
     throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text,
                                                      kSmallestSide, kLargestSide));

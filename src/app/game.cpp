@@ -7,6 +7,7 @@
 #include "frame/game_progress_debugger.h"
 #include "frame/layers.h"
 #include "frame/process_state.h"
+#include "frame/progress.h"
 
 namespace lf {
 
@@ -17,6 +18,7 @@ Game::Game(const GameOptions& options)
       publisher(platform.files, *screens),
       debug(options.debug) {
   ResetProcessState();
+  MendProgress(platform.prefs, platform.saves);
   platform.input.SetScreen(options.size);
   engine.graphics.screenSize = options.size;
   engine.world.Provide<Publisher>(publisher);
@@ -39,6 +41,11 @@ void Game::Start(SceneId scene) {
 }
 
 void Game::Step(float realSeconds, const std::function<void()>& draw) {
+  if (platform.TakeLateSave()) {
+    platform.files.ReportReadLate();
+    MendProgress(platform.prefs, platform.saves);
+    Start(SceneId::Hideout);
+  }
   for (const std::string& notice : platform.files.TakeNotices()) screens->ShowNotice(notice);
   engine.Step(realSeconds, draw);
   if (debug && platform.input.KeyPressed(Key::F1)) publisher.OpenDebugScreen();

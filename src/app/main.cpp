@@ -1,16 +1,21 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <random>
 
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/shipped_data.h"
 #include "content/textures/app_icon.h"
 #include "platform/culture.h"
 
 namespace lf {
 namespace {
 
+volatile std::sig_atomic_t terminated = 0;
+
 int Play(GameOptions options, std::string_view network) {
   const CultureScope culture(Culture::OfDevice());
+  CheckShippedData();
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = UserFolder::Usual();
 
   Display display({.size = options.size});
@@ -23,8 +28,10 @@ int Play(GameOptions options, std::string_view network) {
   if (network != "auto") game.platform.network.forced = network == "on";
   game.Start(options.scene);
 
+  // Being told to end, as at a logout, is closing the window: the game saves and ends well.
+  std::signal(SIGTERM, [](int) { terminated = 1; });
   World& world = game.engine.world;
-  for (float seconds = kFixedStep; !window.Closed();) {
+  for (float seconds = kFixedStep; !window.Closed() && terminated == 0;) {
     window.Poll(game.platform.input);
     game.SetFocus(window.Focused());
     game.SetPaused(window.Minimised());
@@ -47,6 +54,6 @@ int main(int argc, char** argv) {
   lf::AddGameOptions(app, options);
   app.add_option("--network", network, "Whether the game counts as online (auto)")
       ->check(CLI::IsMember({"auto", "on", "off"}));
-  app.add_flag("--debug", options.debug, "Lets F1 open the debug screen");
+  app.add_flag("--debug", options.debug, "Lets F1 open the debug screen")->disable_flag_override();
   return lf::RunProgram(app, argc, argv, [&] { return lf::Play(options, network); });
 }

@@ -58,14 +58,16 @@ void GameProgressCustomDebugger::SetNewAttempt(const std::string& text) {
 
 void GameProgressCustomDebugger::SetNewAmount(const std::string& text) {
   const auto amount = Culture::Current().ParseDouble(text);
-  if (amount) world.Service<SaveStore>().Set(keys::kMoney, *amount);
-  Conclude(amount.has_value(), _newAmountError, kAmountRefusal);
+  const bool accepted = amount && keys::kMoney.Holds(*amount);
+  if (accepted) world.Service<SaveStore>().Set(keys::kMoney, *amount);
+  Conclude(accepted, _newAmountError, kAmountRefusal);
 }
 
 bool GameProgressCustomDebugger::SetCounter(IntKey key, const std::string& text) {
   const auto number = Culture::Current().ParseInt(text);
-  if (number) world.Service<Preferences>().Set(key, *number);
-  return number.has_value();
+  const bool accepted = number && key.Holds(*number);
+  if (accepted) world.Service<Preferences>().Set(key, *number);
+  return accepted;
 }
 
 void GameProgressCustomDebugger::Conclude(bool accepted, std::string& error, const char* refusal) {

@@ -3,6 +3,7 @@
 namespace lf {
 
 inline constexpr int kMapCount = 18;
+inline constexpr int kBonusMapCount = 3;
 
 /// The scenes of the build by index.
 enum class SceneId {

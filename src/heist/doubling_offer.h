@@ -3,7 +3,7 @@
 #include "actors/crew/companions_manager.h"
 #include "engine/ui/label.h"
 #include "frame/calc_utils.h"
-#include "frame/keys.h"
+#include "frame/progress.h"
 
 // The video that doubles a heist's take, which both result screens offer.
 namespace lf {

@@ -35,8 +35,8 @@ LevelManager* LevelManager::In(World& world) {
 void LevelManager::OnCreate() {
   fade->object().SetActive(true);
   tutorial = prefs().Get(keys::kTutorial);
-  fakeMap = ReadCounter(prefs(), keys::kMapFake);
-  mapIndex = ReadMap(prefs());
+  fakeMap = prefs().Get(keys::kMapFake);
+  mapIndex = prefs().Get(keys::kMap);
   if (!InTutorial()) scenes().LoadAdditive(MapSceneIndex(mapIndex));
 }
 
@@ -55,7 +55,7 @@ void LevelManager::OnStart() {
   GlobalEvents::onFinalEnemyKilled.Listen(*this, &LevelManager::FinalEnemyKilled);
   ShowStolenCount();
   levelIndex = InTutorial() ? kTutorialDifficulty : prefs().Get(keys::kLevel);
-  timer = AlarmSeconds(ReadLevel(prefs(), keys::kAlarm));
+  timer = AlarmSeconds(prefs().Get(keys::kAlarm));
   fade->Play("FadeIn");
   timerText->text = bigTimerText->text = ClockText(timer);
   StartSequence(StartGame());
@@ -74,7 +74,7 @@ void LevelManager::StartOnMap() {
   paintingCount = static_cast<int>(valuables.size());
   LogInfo("valuables: {}", paintingCount);
 
-  attempt = ReadCounter(prefs(), keys::kAttempt);
+  attempt = prefs().Get(keys::kAttempt);
   if (attempt == 0 && fakeMap == 0 && map.Guides()) SetUpGuide(*map.Guides());
   prefs().Set(keys::kAttempt, ++attempt);
   startHelperAmount = std::clamp(prefs().Get(keys::kHelpers, 0), 0, CompanionsManager::kLargestCrew);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "frame/global_events.h"
+#include "frame/progress.h"
 #include "frame/sound_controller.h"
 #include "frame/video_offer.h"
 #include "heist/doubling_offer.h"

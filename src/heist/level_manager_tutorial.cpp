@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "frame/global_events.h"
-#include "frame/keys.h"
 #include "frame/parameters.h"
+#include "frame/progress.h"
 #include "heist/level_manager.h"
 #include "heist/map_layout.h"
 
@@ -13,8 +13,6 @@ namespace {
 using parameters::kShow;
 
 constexpr int kValuables = 3;
-// Just enough for the helper that the hideout insists on.
-constexpr double kReward = 500;
 constexpr float kSecondsBeforeEscape = 0.8f;
 // Each painting grabbed opens one barrier.
 constexpr int kGuideSteps = static_cast<int>(MapLayout::kGuideBarriers.size());
@@ -90,7 +88,7 @@ void LevelManager::FinishTutorial() {
   PayTutorialReward();
 }
 
-void LevelManager::PayTutorialReward() { saves().Set(keys::kMoney, kReward); }
+void LevelManager::PayTutorialReward() { saves().Set(keys::kMoney, kTutorialReward); }
 
 void LevelManager::OpenTutorialEscape() {
   GlobalEvents::lockPaintings.Raise();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +21,32 @@ constexpr float kDamagePerLevel = 0.075f;
 
 enum Field { MapField, DamageField, FireRateField, HelpersField, DpsField, DpsComingField, FieldCount };
 
+// In double, so that the level that reaches the floor meets it exactly.
+float FireRateAt(int level) {
+  return static_cast<float>(std::max(kBaseInterval - kIntervalPerLevel * level, kShortestInterval));
+}
+
+float DamageAt(int level) { return kBaseDamage + kDamagePerLevel * static_cast<float>(level); }
+
+/// Whether `value` is what `at` gives for some level of `key`, which goes up by `perLevel` from `base`.
+bool OfSomeLevel(float value, IntKey key, float (*at)(int), double base, double perLevel) {
+  const double nearest = std::round((static_cast<double>(value) - base) / perLevel);
+  for (double level = nearest - 1; level <= nearest + 1; ++level) {
+    if (level >= key.lowest && level <= key.highest && at(static_cast<int>(level)) == value) return true;
+  }
+  return false;
+}
+
+/// Whether the upgrades could have given this gun. Anything else came from damage, and would make the
+/// enemies all but immortal or harmless.
+bool CouldBeBought(const ZoneData& zone) {
+  const float dps = ZoneData::Dps(zone.damage, zone.fireRate);
+  return (zone.fireRate == static_cast<float>(kShortestInterval) ||
+          OfSomeLevel(zone.fireRate, keys::kFireRateFake, FireRateAt, kBaseInterval, -kIntervalPerLevel)) &&
+         OfSomeLevel(zone.damage, keys::kDamageFake, DamageAt, kBaseDamage, kDamagePerLevel) &&
+         zone.DPS == dps && zone.DPSComing == dps;
+}
+
 std::optional<ZoneData> Parse(const std::string& record, int mapsCompleted) {
   std::vector<std::string> fields;
   std::istringstream stream(record);
@@ -29,29 +56,25 @@ std::optional<ZoneData> Parse(const std::string& record, int mapsCompleted) {
 
   const auto number = [&](Field field) { return culture.ParseFloat(fields[field]).value_or(0); };
   const ZoneData zone{number(DamageField), number(FireRateField), number(DpsField), number(DpsComingField)};
-  if (std::min({zone.damage, zone.fireRate, zone.DPS, zone.DPSComing}) <= 0) return std::nullopt;
+  if (!CouldBeBought(zone)) return std::nullopt;
   return zone;
 }
 
 }  // namespace
 
 ZoneData ZoneData::LoadOrStart(Preferences& prefs) {
-  const int mapsCompleted = ReadCounter(prefs, keys::kMapFake);
+  const int mapsCompleted = prefs.Get(keys::kMapFake);
   if (const auto saved = Parse(prefs.Get(keys::kStartZoneData), mapsCompleted)) return *saved;
 
-  const auto level = [&](IntKey key) { return static_cast<float>(ReadLevel(prefs, key)); };
   ZoneData zone;
-  // In double, so that the level that reaches the floor meets it exactly.
-  const double interval = kBaseInterval - kIntervalPerLevel * ReadLevel(prefs, keys::kFireRateFake);
-  zone.fireRate = static_cast<float>(std::max(interval, kShortestInterval));
-  zone.damage = kBaseDamage + kDamagePerLevel * level(keys::kDamageFake);
+  zone.fireRate = FireRateAt(prefs.Get(keys::kFireRateFake));
+  zone.damage = DamageAt(prefs.Get(keys::kDamageFake));
   zone.DPS = zone.DPSComing = Dps(zone.damage, zone.fireRate);
 
   const Culture& culture = Culture::Current();
-  prefs.Set(keys::kStartZoneData,
-            fmt::format("{};{};{};{};{};{}", mapsCompleted, culture.Format(zone.damage),
-                        culture.Format(zone.fireRate), ReadCounter(prefs, keys::kHelpers) + 1,
-                        culture.Format(zone.DPS), culture.Format(zone.DPSComing)));
+  prefs.Set(keys::kStartZoneData, fmt::format("{};{};{};{};{};{}", mapsCompleted, culture.Format(zone.damage),
+                                              culture.Format(zone.fireRate), prefs.Get(keys::kHelpers) + 1,
+                                              culture.Format(zone.DPS), culture.Format(zone.DPSComing)));
   return zone;
 }
 

@@ -15,7 +15,8 @@ struct ZoneData {
 
   static float Dps(float damage, float fireRate) { return damage * (1 / fireRate) * 2; }
 
-  /// The saved record if it is this map's and sound; otherwise a new one, which it saves.
+  /// The saved record if it is this map's and one that the upgrades could have given; otherwise a new
+  /// one, which it saves.
   static ZoneData LoadOrStart(Preferences& prefs);
 };
 

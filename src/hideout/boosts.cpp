@@ -52,7 +52,7 @@ void BoostOffer::RewardedVideoCallback(bool complete) {
 
 void BoostSpot::OnStart() {
   BoostOffer::OnStart();
-  canShow = prefs().Get(keys::kMapFake) >= kMapsBeforeOffer && Offered(ReadCounter(prefs(), keys::kAttempt));
+  canShow = prefs().Get(keys::kMapFake) >= kMapsBeforeOffer && Offered(prefs().Get(keys::kAttempt));
   twoTimesEarningsTime = BoostTimer::Resume(world(), key);
   twoTimesMoneyUI->SetActive(twoTimesEarningsTime.has_value());
 }

@@ -6,8 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "frame/ab_testing.h"
-#include "frame/keys.h"
 #include "frame/parameters.h"
+#include "frame/progress.h"
 #include "frame/scene_id.h"
 #include "frame/sound_controller.h"
 #include "frame/tags.h"
@@ -53,9 +53,9 @@ void HideoutManager::OnCreate() {
 
 void HideoutManager::OnStart() {
   GlobalRef::companionsManager->Init();
-  mapIndex = ReadMap(prefs());
-  mapFake = ReadCounter(prefs(), keys::kMapFake);
-  attempt = ReadCounter(prefs(), keys::kAttempt);
+  mapIndex = prefs().Get(keys::kMap);
+  mapFake = prefs().Get(keys::kMapFake);
+  attempt = prefs().Get(keys::kAttempt);
   levelText->text = "Level " + std::to_string(mapFake + 1);
   levelName->text = levels.at(mapIndex).name;
   levelDescription->text = levels[mapIndex].description;

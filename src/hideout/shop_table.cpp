@@ -48,8 +48,8 @@ IntKey FakeLevelKey(UpgradeType type) { return kFakeLevelKeys.at(static_cast<siz
 IntKey ShopKey(GeneralUpgradeType type) { return kShopKeys.at(static_cast<size_t>(type)); }
 
 ShopProgress ShopProgress::Saved(const Preferences& prefs, const SaveStore& saves) {
-  return {std::max(saves.Get(keys::kStartingMoney), 0.0), ReadCounter(prefs, keys::kAttempt),
-          ReadCounter(prefs, keys::kMapFake) + 1};
+  return {std::max(saves.Get(keys::kStartingMoney), 0.0), prefs.Get(keys::kAttempt),
+          prefs.Get(keys::kMapFake) + 1};
 }
 
 double ShopOffer::Price(int level, const ShopProgress& progress) const {

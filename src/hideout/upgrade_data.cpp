@@ -65,8 +65,8 @@ void UpgradeData::OnStart() {
   anim = object().Get<Animator>();
   progress = ShopProgress::Saved(prefs(), saves());
   for (Slot& slot : slots) {
-    slot.level = ReadLevel(prefs(), LevelKey(slot.type));
-    slot.levelFake = ReadLevel(prefs(), FakeLevelKey(slot.type));
+    slot.level = prefs().Get(LevelKey(slot.type));
+    slot.levelFake = prefs().Get(FakeLevelKey(slot.type));
   }
 }
 
@@ -109,8 +109,11 @@ void UpgradeData::Hide() {
 void UpgradeData::Buy(UpgradeType bType) {
   for (Slot& slot : slots) {
     if (slot.type != bType) continue;
-    prefs().Set(LevelKey(bType), ++slot.level);
-    prefs().Set(FakeLevelKey(bType), ++slot.levelFake);
+    // A level past the last that a save holds would read as the first.
+    slot.level = std::min(slot.level + 1, LevelKey(bType).highest);
+    slot.levelFake = std::min(slot.levelFake + 1, FakeLevelKey(bType).highest);
+    prefs().Set(LevelKey(bType), slot.level);
+    prefs().Set(FakeLevelKey(bType), slot.levelFake);
     if (!slot.buyWithAds) saves().Set(keys::kMoney, manager->money - slot.price);
     manager->RefreshMoney();
     PlaySound(SoundType::Buy);

@@ -30,6 +30,8 @@ class Platform {
   void BeginFrame(float realSeconds);
   /// Saves what the frame wrote. A disk that refused is asked again only now and then.
   void EndFrame();
+  /// True once when a save that the disk failed to give at start has been read: the stores now hold it.
+  bool TakeLateSave() { return saveFile.TakeLateRead(); }
 
   UserFolder files;
   Preferences prefs;

@@ -84,7 +84,7 @@ void UserFolder::Retry() {
   });
 }
 
-bool UserFolder::SetAside(std::string_view name) {
+std::optional<fs::path> UserFolder::MoveAside(std::string_view name) {
   const fs::path path = PathOf(name);
   std::error_code error;
   fs::path aside;
@@ -92,10 +92,16 @@ bool UserFolder::SetAside(std::string_view name) {
     aside = WithSuffix(path, fmt::format(".damaged-{}", number));
   }
   fs::rename(path, aside, error);
-  if (error) return false;
+  if (error) return std::nullopt;
   LogWarning("{} is damaged and has been set aside as {}", path.string(), aside.filename().string());
+  return aside;
+}
+
+bool UserFolder::SetAside(std::string_view name) {
+  const auto aside = MoveAside(name);
+  if (!aside) return false;
   notices.push_back(
-      fmt::format("Your saved game could not be read. It has been kept as {}.", aside.filename().string()));
+      fmt::format("Your saved game could not be read. It has been kept as {}.", aside->filename().string()));
   return true;
 }
 
@@ -111,6 +117,24 @@ void UserFolder::ReportCannotSave(std::string_view reason) {
   if (std::exchange(toldCannotSave, true)) return;
   LogWarning("cannot save: {}", reason);
   notices.emplace_back("Your progress cannot be saved right now. The game will keep trying.");
+}
+
+void UserFolder::ReportCannotRead(std::string_view reason) {
+  LogWarning("{}", reason);
+  notices.emplace_back(
+      "Your saved game cannot be read right now. It is kept as it is, and the game will keep trying.");
+}
+
+void UserFolder::ReportReadLate() {
+  LogInfo("the saved game has been read");
+  notices.emplace_back("Your saved game has been read after all. You go on from where you were.");
+}
+
+void UserFolder::ReportCarriedOver(const fs::path& aside) {
+  notices.push_back(
+      fmt::format("Your saved game was made by another version. You go on from it, and the "
+                  "old file has been kept as {}.",
+                  aside.filename().string()));
 }
 
 std::vector<std::string> UserFolder::TakeNotices() { return std::exchange(notices, {}); }

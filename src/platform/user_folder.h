@@ -29,6 +29,8 @@ class UserFolder {
   void Replace(std::string_view name, std::string text);
   /// Renames a damaged file to NAME.damaged-N and tells the player. False if it cannot be moved.
   bool SetAside(std::string_view name);
+  /// The same without telling the player. The new path, or nothing if it cannot be moved.
+  std::optional<std::filesystem::path> MoveAside(std::string_view name);
   /// Adds a line to a log, which moves to NAME.old when it would outgrow `mostBytes`.
   void AppendLine(std::string_view name, std::string_view line, size_t mostBytes);
 
@@ -36,6 +38,13 @@ class UserFolder {
   void Retry();
   /// Tells the player that progress is not being saved, unless they have been told.
   void ReportCannotSave(std::string_view reason);
+  /// Tells the player that the disk fails to give their saved game, which is left as it is.
+  void ReportCannotRead(std::string_view reason);
+  /// Tells the player that it has been read after all, and that play goes on from it.
+  void ReportReadLate();
+  /// Tells the player that a save which this version could not write to has been moved to `aside`, and
+  /// that play goes on from what it held.
+  void ReportCarriedOver(const std::filesystem::path& aside);
   /// What the player has not yet been told, as whole sentences.
   std::vector<std::string> TakeNotices();
 

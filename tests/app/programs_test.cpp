@@ -18,7 +18,7 @@ using testing::HasSubstr;
 
 class Programs : public testing::Test {
  protected:
-  void ExpectRefusal(const std::string& command, int status, const char* named) const {
+  void ExpectRefusal(const std::string& command, int status, std::string_view named) const {
     const ProgramRun run =
         RunShell(fmt::format("cd '{}' && {} 2>&1 </dev/null", folder.Path().string(), command));
     EXPECT_EQ(run.status, status) << command;
@@ -33,13 +33,16 @@ TEST_F(Programs, ABadOptionGetsOneLineThatNamesItAndStatusTwo) {
   for (const auto& [option, value] : {std::pair{"--size", "540"},
                                       {"--size", "0x960"},
                                       {"--size", "9x9x9"},
+                                      {"--size", "' 540x960'"},
+                                      {"--debug=3", ""},
                                       {"--seed", "-1"},
                                       {"--scene", "moon"},
                                       {"--data-dir", "/dev/null"},
                                       {"--network", "maybe"},
                                       {"--fly", ""}}) {
     for (const char* program : {"lightfinger", "playtest drive"}) {
-      ExpectRefusal(fmt::format("{} {} {}", program, option, value), 2, option);
+      const std::string_view named(option);
+      ExpectRefusal(fmt::format("{} {} {}", program, option, value), 2, named.substr(2, named.find('=') - 2));
     }
   }
   EXPECT_EQ(RunShell("lightfinger --help && playtest --help").status, 0);
@@ -61,15 +64,20 @@ TEST_F(Programs, AMissingFontOrDataFileIsNamed) {
                         data.parent_path());
   std::filesystem::copy(std::filesystem::canonical(GameDataFolder()), data,
                         std::filesystem::copy_options::recursive);
-  std::filesystem::remove(data / "waves.json");
   std::ofstream(folder.Path() / "fonts.conf") << "<fontconfig></fontconfig>";
 
-  // The fonts are opened for the first picture, and the data for the first scene.
-  ExpectRefusal(R"(sh -c "echo 'shot seen.png' | FONTCONFIG_FILE=\$PWD/fonts.conf playtest drive \
+  // The fonts are opened for the first picture, and every data file before the first scene.
+  ExpectRefusal(R"(sh -c "echo 'shot seen.png' | FONTCONFIG_FILE=\$PWD/fonts.conf bin/playtest drive \
                    --data-dir . >/dev/null")",
                 2, "is not installed");
-  ExpectRefusal(R"(sh -c "echo 'wait 1' | bin/playtest drive --data-dir . >/dev/null")", 2,
-                "bin/data/waves.json");
+  for (const char* file : {"waves.json", "maps/casino.json", "bonus/treasury.json", "shops.json"}) {
+    std::filesystem::rename(data / file, data / "aside");
+    std::ofstream(data / file) << "{";
+    // Not even the hideout, which needs none of them, is entered.
+    ExpectRefusal(R"(sh -c "echo 'wait 1' | bin/playtest drive --scene hideout --data-dir . >/dev/null")", 2,
+                  fmt::format("playtest: {}:", file));
+    std::filesystem::rename(data / "aside", data / file);
+  }
 }
 
 TEST_F(Programs, OnAReadOnlyDiskTheGameGoesOnSaysSoOnceAndLeavesTheSavesAlone) {
@@ -107,10 +115,11 @@ TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
         xdotool mousemove --window $window 169 880 click 1
         sleep 0.3
       done
-      kill $game; cat gamedata.json' 2>&1)",
+      kill $game; wait $game; echo "ended with $?"; cat gamedata.json' 2>&1)",
                                               folder.Path().string()));
   EXPECT_THAT(run.output, testing::ContainsRegex(R"("price":[12]00,"unlocked":true)"));
   EXPECT_THAT(run.output, HasSubstr("no sound card"));
+  EXPECT_THAT(run.output, HasSubstr("ended with 0"));
 }
 
 TEST_F(Programs, TheRealWindowIsHeardOnBothSpeakersOfASoundCard) {

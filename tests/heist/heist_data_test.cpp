@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "actors/body/strafe_blend.h"
 #include "actors/loot/valuables_price.h"
 #include "frame/keys.h"
@@ -23,7 +25,7 @@ TEST(WaveTable, WhatAHeistCouldNotRunIsRefusedWithItsPlace) {
       {R"({"waves": )", "waves.json: parse error at line 1"},
   };
   for (const auto& bad : cases) {
-    const std::string text = R"({"steps": [)" + good + "," + good + "," + bad.lastStep + "]}";
+    const std::string text = fmt::format(R"({{"steps": [{},{},{}]}})", good, good, bad.lastStep);
     EXPECT_THAT([&] { ReadLevelData(DataNode::Parse(text, "waves.json")); },
                 testing::ThrowsMessage<DataError>(HasSubstr(bad.message)));
   }
@@ -36,8 +38,22 @@ TEST(ZoneData, IsFixedAtAMapsFirstAttemptUnlessItsRecordIsUnsound) {
   prefs.Set(keys::kDamageFake, 10);
   EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 0.575f);
 
+  // Any gun that the upgrades give is kept; another map's record, broken text, or a gun that no upgrade
+  // gives, such as one that fires ten billion times a second, is not.
+  for (const int level : {1, 7, 20, 21, 1000, keys::kMostLevels}) {
+    Preferences upgraded;
+    upgraded.Set(keys::kDamageFake, level);
+    upgraded.Set(keys::kFireRateFake, level);
+    const ZoneData first = ZoneData::LoadOrStart(upgraded);
+    upgraded.Set(keys::kDamageFake, 3);
+    upgraded.Set(keys::kFireRateFake, 3);
+    EXPECT_EQ(ZoneData::LoadOrStart(upgraded).damage, first.damage) << level;
+    EXPECT_EQ(ZoneData::LoadOrStart(upgraded).fireRate, first.fireRate) << level;
+  }
   for (const char* unsound :
-       {"1;1;1;2;1;1", "x;1;1;2;1;1", "0;1;1;2;1", "0;1;0;2;1;1", "0;1;1;2;nan;1", "0;1x;1;2;1;1"}) {
+       {"1;1;1;2;1;1", "x;1;1;2;1;1", "0;1;1;2;1", "0;1;0;2;1;1", "0;1;1;2;nan;1", "0;1x;1;2;1;1",
+        "0;1;0.0000000001;4;0.01;0.01", "0;0.6;0.48;2;2.5;2.5", "0;0.575;0.6;2;1.9166666;1.9166666",
+        "0;0.575;0.48;2;9;9", "0;0.575;0.48;2;2.3958333;9"}) {
     prefs.Set(keys::kStartZoneData, unsound);
     EXPECT_FLOAT_EQ(ZoneData::LoadOrStart(prefs).damage, 1.25f) << unsound;
   }

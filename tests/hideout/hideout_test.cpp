@@ -94,7 +94,8 @@ TEST_F(HideoutTest, AsksForARatingOnSomeFirstVisitsUntilThePlayerAgrees) {
 }
 
 TEST_F(HideoutTest, APileOfMoneyShowsForEachCompletedMapWhateverTheCounterHolds) {
-  for (const auto& [mapsDone, piles] : {std::pair(5, 5), {INT_MAX, 16}, {INT_MIN, 0}}) {
+  for (const auto& [mapsDone, piles] :
+       {std::pair(5, 5), {keys::kMostCounted, 16}, {INT_MAX, 0}, {INT_MIN, 0}}) {
     Visit(mapsDone, 0);
     const auto& money = world().Find<HideoutMoney>()->money;
     EXPECT_EQ(std::ranges::count_if(money, [](const Ref<Object>& pile) { return pile->Active(); }), piles);

@@ -69,6 +69,18 @@ TEST_F(HideoutTest, APurchaseRaisesBothLevelsTakesThePriceAndSurvivesARestart) {
   EXPECT_EQ(saves().Get(keys::kMoney), 25);
 }
 
+TEST_F(HideoutTest, APurchaseAtTheLastLevelThatASaveHoldsKeepsIt) {
+  prefs().Set(keys::kAlarm, keys::kMostLevels);
+  prefs().Set(keys::kAlarmFake, keys::kMostLevels);
+  prefs().Set(keys::kAlarmUpgrade, 2);
+  saves().Set(keys::kMoney, keys::kMostMoney);
+  Visit(0, 1);
+  GoTo("alarmUpgrade Pad");
+  Press("BuyAlarm");
+  EXPECT_EQ(prefs().Get(keys::kAlarm), keys::kMostLevels);
+  EXPECT_EQ(prefs().Get(keys::kAlarmFake), keys::kMostLevels);
+}
+
 TEST_F(HideoutTest, WhatIsTooDearIsSoldForAVideoThatIsWatchedToItsEnd) {
   saves().Set(keys::kMoney, 10);
   game().publisher.videosAvailable = false;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -7,9 +8,12 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "platform/platform.h"
 #include "platform/platform_error.h"
+#include "soak/rounds.h"
+#include "support/faulty_disk.h"
 
 namespace lf {
 namespace {
@@ -52,11 +56,18 @@ class Saving : public testing::Test {
     platform.EndFrame();
   }
 
-  void RunSql(const char* sql) {
+  void RunSql(const std::string& sql) {
     sqlite3* database = nullptr;
     sqlite3_open((folder.Path() / "save.db").c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
     sqlite3_close(database);
+  }
+
+  std::string Bytes() const {
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder.Path() / "save.db", std::ios::binary).rdbuf();
+    return bytes.str();
   }
 
   /// What a game started now would find, were the running one to die.
@@ -112,7 +123,7 @@ TEST_F(Saving, DamagedSavesAreSetAsideAndThePlayerIsTold) {
 
   Platform& platform = Start();
   EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-2")));
-  EXPECT_EQ(platform.prefs.Get(kMap), -1);
+  EXPECT_EQ(platform.prefs.Get(kMap), 3) << "what could be read is carried over";
   EXPECT_EQ(platform.files.Read("save.db.damaged-1"), "this was once a database, long ago");
   platform.prefs.Set(kMap, 1);
   EXPECT_EQ(Start().prefs.Get(kMap), 1);
@@ -185,6 +196,165 @@ TEST_F(Saving, AKilledProcessLeavesWholeEventsOnly) {
     ASSERT_GE(after.prefs.Get(kMap), round);
     ASSERT_EQ(after.saves.Get(kMoney), after.prefs.Get(kMap) * 100.0);
   }
+}
+
+TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewOne) {
+  // Each of these would refuse this version's writes, or the rows that it writes.
+  struct Layout {
+    const char* tables;
+    const char* after = "";
+  };
+  const Layout kLayouts[] = {
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value, since INTEGER NOT NULL DEFAULT 0)"},
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (typeof(value) <> 'text'))"},
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value ANY) STRICT"},
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value)",
+       "CREATE TRIGGER sealed BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'sealed'); END"},
+      {"CREATE TABLE stored (key TEXT PRIMARY KEY, value); CREATE VIEW preferences AS SELECT * FROM stored"},
+  };
+  for (const auto& [tables, after] : kLayouts) {
+    SCOPED_TRACE(tables);
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    const bool view = std::string_view(tables).find("VIEW") != std::string_view::npos;
+    RunSql(fmt::format(
+        "{}; INSERT INTO {} (key, value) VALUES ('Map', 3); {};"
+        "CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL); INSERT INTO saves VALUES ('Money', 9)",
+        tables, view ? "stored" : "preferences", after));
+
+    Platform& platform = Start();
+    EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-1")));
+    EXPECT_EQ(platform.prefs.Get(kMap), 3);
+    EXPECT_EQ(platform.saves.Get(kMoney), 9);
+    platform.prefs.Set(kName, "newer");
+    Frame(platform);
+    EXPECT_THAT(platform.files.TakeNotices(), IsEmpty()) << "the new save can be written";
+
+    Platform& again = Start();
+    EXPECT_THAT(again.files.TakeNotices(), IsEmpty());
+    EXPECT_EQ(again.prefs.Get(kMap), 3);
+    EXPECT_EQ(again.prefs.Get(kName), "newer");
+    EXPECT_EQ(again.saves.Get(kMoney), 9);
+  }
+}
+
+TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
+  for (const std::string& bytes :
+       {std::string(1, '\0'), std::string("S"), std::string("SQLite format 2\0 and more", 25)}) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    std::ofstream(folder.Path() / "save.db", std::ios::binary) << bytes;
+    Platform& platform = Start();
+    EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-1")));
+    EXPECT_EQ(platform.files.Read("save.db.damaged-1"), bytes);
+    platform.prefs.Set(kMap, 2);
+    Frame(platform);
+    EXPECT_EQ(MapOnDisk(), 2);
+  }
+}
+
+TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
+  Platform& ours = Start();
+  ours.prefs.Set(kMap, 3);
+  Frame(ours);
+  running.reset();
+
+  // Another save, caught in the middle of a write that has reached its disk.
+  const TemporaryFolder other;
+  Platform(PlatformOptions{other.Path()}).prefs.Set(kMap, 9);
+  sqlite3* database = nullptr;
+  sqlite3_open((other.Path() / "save.db").c_str(), &database);
+  const std::string filler = fmt::format("'{}'", std::string(3000, 'x'));
+  std::string sql = "PRAGMA cache_size = 1; BEGIN;";
+  for (int i = 0; i < 40; ++i)
+    sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
+  sql += "UPDATE preferences SET value = 4 WHERE key = 'Map';";
+  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  std::filesystem::copy_file(other.Path() / "save.db-journal", folder.Path() / "save.db-journal");
+  sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+
+  Platform& platform = Start();
+  EXPECT_EQ(platform.prefs.Get(kMap), 3);
+  EXPECT_THAT(platform.files.TakeNotices(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db-journal.damaged-1"));
+}
+
+TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
+  Platform& first = Start();
+  first.prefs.Set(kMap, 3);
+  for (int i = 0; i < 100; ++i) {
+    const std::string filler = fmt::format("Filler{}", i);
+    first.prefs.Set(IntKey{filler}, i);
+  }
+  Frame(first);
+  running.reset();
+  const std::string before = Bytes();
+  ASSERT_GT(before.size(), 4096u);
+
+  FaultyDisk disk;
+  disk.failReadsFrom = 4096;
+  Platform& platform = Start();
+  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be read right now")));
+  EXPECT_EQ(platform.prefs.Get(kMap), -1);
+  platform.prefs.Set(kMap, 0);
+  for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
+  EXPECT_EQ(Bytes(), before);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged-1"));
+  EXPECT_FALSE(platform.TakeLateSave());
+
+  disk.failReadsFrom = -1;
+  Frame(platform, 5);
+  EXPECT_TRUE(platform.TakeLateSave());
+  EXPECT_EQ(platform.prefs.Get(kMap), 3) << "the save wins over what was played without it";
+  platform.prefs.Set(kMap, 4);
+  Frame(platform);
+  EXPECT_EQ(MapOnDisk(), 4);
+}
+
+TEST_F(Saving, AWriteOrSyncThatFailsLeavesTheLastSaveWholeAndIsTriedAgain) {
+  Start().prefs.Set(kMap, 0);
+  for (const bool sync : {false, true}) {
+    for (int failing = 1; failing <= Rounds(8, 40); ++failing) {
+      SCOPED_TRACE(fmt::format("{} {}", sync ? "sync" : "write", failing));
+      Platform& platform = Start();
+      const int map = platform.prefs.Get(kMap, 0);
+      FaultyDisk disk;
+      (sync ? disk.failingSync : disk.failingWrite) = failing;
+      platform.prefs.Set(kMap, map + 1);
+      platform.saves.Set(kMoney, (map + 1) * 100.0);
+      Frame(platform);
+      disk.failingWrite = disk.failingSync = 0;
+      const int onDisk = MapOnDisk();
+      EXPECT_TRUE(onDisk == map || onDisk == map + 1) << onDisk;
+      Frame(platform, 5);
+      EXPECT_EQ(MapOnDisk(), map + 1);
+    }
+  }
+  Platform& last = Start();
+  EXPECT_EQ(last.saves.Get(kMoney), last.prefs.Get(kMap) * 100.0);
+}
+
+TEST_F(Saving, ASaveWritesOnlyWhatChangedAndLeavesKeysItDoesNotReadAsTheyWere) {
+  RunSql(R"(CREATE TABLE preferences (key TEXT PRIMARY KEY, value);
+            CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL);
+            INSERT INTO preferences VALUES ('FromANewerVersion', printf('%.*c', 5000000, 'x')), ('Map', 1);)");
+  Platform& platform = Start();
+  FaultyDisk disk;
+  platform.prefs.Set(kMap, 2);
+  Frame(platform);
+  EXPECT_LT(disk.bytesWritten, 64 * 1024);
+  EXPECT_EQ(MapOnDisk(), 2);
+
+  sqlite3* database = nullptr;
+  sqlite3_open((folder.Path() / "save.db").c_str(), &database);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database, "SELECT length(value) FROM preferences WHERE key = 'FromANewerVersion'", -1,
+                     &row, nullptr);
+  EXPECT_EQ(sqlite3_step(row), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(row, 0), 5000000);
+  sqlite3_finalize(row);
+  sqlite3_close(database);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class Campaign {
   void PlayScene() {
     const Scenes& scenes = session.game.engine.scenes;
     const int load = scenes.LoadCount();
-    const int map = ReadMap(session.game.platform.prefs);
+    const int map = session.game.platform.prefs.Get(keys::kMap);
     const double start = session.world.RealTime();
     Ref<LevelManager> heist = LevelManager::In(session.world);
     if (heist && heist->InTutorial()) heist = nullptr;

@@ -26,7 +26,7 @@ struct Taste {
 };
 
 Taste TasteFor(UpgradeType type, const Preferences& prefs) {
-  const int map = ReadCounter(prefs, keys::kMapFake);
+  const int map = prefs.Get(keys::kMapFake);
   switch (type) {
     case UpgradeType::helpers:
       return {prefs.Get(keys::kHelpers) < 4 ? 6.0 : 2.5, std::min(4 + map / 2, 9)};
@@ -93,7 +93,7 @@ bool HideoutPilot::CloseDialog() {
 
 bool HideoutPilot::Shop() {
   const HideoutManager& hideout = HideoutManager::In(session.world);
-  if (!shop && !(hideout.tutorial && hideout.tutorialIndex == 0)) return false;
+  if ((!shop || purchasesLeft == 0) && !(hideout.tutorial && hideout.tutorialIndex == 0)) return false;
   const Wish wish = BestBargain(session);
   if (!wish.slot) return false;
 
@@ -102,6 +102,7 @@ bool HideoutPilot::Shop() {
       videosLeft > 0 && !hideout.tutorial && session.game.publisher.RewardedVideoAvailable();
   if (!affordable && !forVideo) return false;
   if (session.TryPress((affordable ? wish.slot->regularBuyGO : wish.slot->adBuyGO)->name)) {
+    --purchasesLeft;
     if (!affordable) --videosLeft;
   } else {
     Enter(wish.shop->collider->object().Position());

@@ -28,6 +28,8 @@ class HideoutPilot {
   bool shop;
   /// Free upgrades that it will still watch a video for.
   int videosLeft;
+  /// A finger buys for a while and then goes to play, however rich it is.
+  int purchasesLeft = 40;
   bool boosts;
   float secondsOnPad = 0;
 };

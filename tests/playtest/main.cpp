@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/shipped_data.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
@@ -26,6 +27,7 @@ int Playtest(GameOptions options, const std::function<void(Session&)>& play) {
   };
 
   SetConsoleLogLevel(LogLevel::Warning);
+  CheckShippedData();
   Session session(options);
   session.afterFrame = failOnError;
   session.game.Start(options.scene);

@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/crew/companion_health.h"
 #include "actors/crew/companion_movement.h"
 #include "actors/crew/companions_manager.h"
 #include "actors/player/player_controller.h"
 #include "frame/keys.h"
 #include "heist/level_manager.h"
+#include "heist/zone_data.h"
 #include "playtest/autopilot.h"
 #include "support/game_test.h"
 
@@ -25,13 +27,21 @@ class HeistTest : public GameTest {
     prefs().Set(keys::kMap, map);
     prefs().Set(keys::kMapFake, map);
     prefs().Set(keys::kAttempt, 1);
-    prefs().Set(keys::kHelpers, helpers);
+    // The game never saves a crew of none, so such a crew loses its one helper at the door.
+    prefs().Set(keys::kHelpers, std::max(helpers, 1));
     prefs().Set(keys::kAlarm, alarmLevel);
     prefs().Set(keys::kHealth, 1000);
     prefs().Set(keys::kDamageFake, 100);
-    prefs().Set(keys::kStartZoneData, fmt::format("{};0.575;0.48;2;2.4;2.4", map));
+    const float dps = ZoneData::Dps(0.575f, 0.48f);
+    prefs().Set(keys::kStartZoneData, fmt::format("{};0.575;0.48;2;{};{}", map, dps, dps));
     saves().Set(keys::kMoney, kMoneyBefore);
     Start(SceneId::Heist);
+    if (helpers > 0) return;
+    for (const auto& helper : crew().companions) {
+      auto& health = helper->Get<CompanionHealth>();
+      if (!health.specialHelper) health.TakeDamageBullet(1e6f);
+    }
+    session->Step();
   }
 
   LevelManager& heist() { return *LevelManager::In(world()); }

@@ -29,7 +29,7 @@ void EnemySpawner::OnStart() {
   player = world().GetByTag(tags::kPlayer);
   levelManager = LevelManager::In(world());
   level = prefs().Get(keys::kLevel);
-  mapFake = ReadCounter(prefs(), keys::kMapFake);
+  mapFake = prefs().Get(keys::kMapFake);
   GlobalEvents::onEnemyKilled.Listen(*this, &EnemySpawner::EnemyKilled);
 }
 

@@ -28,7 +28,7 @@ void Export::OnStart() {
   GlobalEvents::lockPaintings.Listen(*this, &Export::Over);
   if (arrowAnim) arrowAnim->SetBool(parameters::kShow, false);
   fakeMap = prefs().Get(keys::kMapFake);
-  timeToSteal -= kSecondsSavedPerLevel * static_cast<float>(ReadLevel(prefs(), keys::kStealingSpeedFake) - 1);
+  timeToSteal -= kSecondsSavedPerLevel * static_cast<float>(prefs().Get(keys::kStealingSpeedFake) - 1);
   timeToSteal = std::max(timeToSteal, kShortestHandOver);
   stealSlider->value = 0;
   stealSlider->maxValue = timeToSteal;

@@ -15,7 +15,7 @@ constexpr float kBarSeconds = 2;
 
 void PlayerHealth::OnStart() {
   manager = world().Find<LevelManager>();
-  maxHealth += static_cast<float>(ReadLevel(prefs(), keys::kHealth) - 1) * kHealthPerLevel;
+  maxHealth += static_cast<float>(prefs().Get(keys::kHealth) - 1) * kHealthPerLevel;
   healthBar->maxValue = maxHealth;
   ResetHealth();
   healthBarTime.Hide(*healthBar);

@@ -14,9 +14,9 @@ namespace lf {
 // The interval is worked out in double, so that the level that reaches the floor meets it exactly, and a
 // shot does not come a frame late.
 void Shooter::Upgrade(double intervalPerLevel, float damagePerLevel) {
-  const double interval = fireRate - intervalPerLevel * ReadLevel(prefs(), keys::kFireRateFake);
+  const double interval = fireRate - intervalPerLevel * prefs().Get(keys::kFireRateFake);
   fireRate = static_cast<float>(std::max(interval, static_cast<double>(kShortestInterval)));
-  damage += damagePerLevel * static_cast<float>(ReadLevel(prefs(), keys::kDamageFake));
+  damage += damagePerLevel * static_cast<float>(prefs().Get(keys::kDamageFake));
 }
 
 void Shooter::Arm() {

@@ -22,8 +22,6 @@
 namespace lf {
 namespace {
 
-constexpr const char* kMapFiles[] = {"bonus/laser_vault.json", "bonus/night_gallery.json",
-                                     "bonus/treasury.json"};
 // The threats have to be seen from further off than a heist's.
 constexpr float kUnitsAcross = 18;
 
@@ -66,7 +64,7 @@ void BuildBonusScene(World& world) {
   bonus.particles = AddConfetti(player.object());
   AddFollowCamera(world, player.object(), kUnitsAcross);
 
-  for (const char* file : kMapFiles) {
+  for (const std::string_view file : kBonusMapFiles) {
     bonus.maps.push_back(
         AddMap(world, ReadBonusMapFile(DataNode::Load(file), FurnitureNames()), player.object()));
   }

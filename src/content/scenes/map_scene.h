@@ -28,6 +28,9 @@ const std::vector<MapInfo>& Maps();
 /// Reads a shipped file such as "maps/pawn_shop.json". Throws `DataError`.
 MapFile LoadMap(std::string_view file);
 
+/// The building of the first-run tutorial, which is not one of the `Maps`.
+inline constexpr std::string_view kTutorialMapFile = "maps/tutorial.json";
+
 /// The root "Level" with its fixed positions, building, street, lamps and furniture, and nothing to
 /// steal or to fear. Its child 1 is the empty group of valuables. The scene brings the night's
 /// lighting and the camera.

@@ -17,7 +17,6 @@
 namespace lf {
 namespace {
 
-constexpr const char* kLevelFile = "maps/tutorial.json";
 // Enough that only a thief who stands still and takes it can lose.
 constexpr float kPlayerHealth = 12;
 
@@ -98,7 +97,7 @@ void RequireLessonProps(const MapFile& file) {
                     valuables[1].kind == Kind::Painting && valuables[2].kind == Kind::Cash;
   if (fits && enemies >= 4 && file.guides) return;
   throw DataError(
-      std::string(kLevelFile) +
+      std::string(kTutorialMapFile) +
       ": top level: the tutorial needs two paintings and then one heap of cash, four enemies, and guides");
 }
 
@@ -118,7 +117,7 @@ void CloseTheSideStreets(World& world, const FloorPlan& plan) {
 
 void AddLevel(LevelManager& heist) {
   World& world = heist.world();
-  const MapFile file = LoadMap(kLevelFile);
+  const MapFile file = LoadMap(kTutorialMapFile);
   RequireLessonProps(file);
   const MapLayout map(BuildMap(world, file));
   CloseTheSideStreets(world, file.plan);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "frame/scene_id.h"
 #include "heist/map_file.h"
 
 // What a file in data/bonus holds; docs/bonus_maps.md describes the format.
@@ -22,6 +26,10 @@ struct BonusMapFile {
   /// Each guard's round. It starts on the last point.
   std::vector<std::vector<Vec3>> rounds;
 };
+
+/// The shipped bonus maps, in the order they are played.
+inline constexpr std::array<std::string_view, kBonusMapCount> kBonusMapFiles = {
+    "bonus/laser_vault.json", "bonus/night_gallery.json", "bonus/treasury.json"};
 
 /// Throws a `DataError` that gives the place and the reason for anything that the level could not rely on.
 BonusMapFile ReadBonusMapFile(const DataNode& root, std::span<const std::string_view> furnitureNames);
