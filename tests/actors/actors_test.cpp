@@ -127,8 +127,9 @@ TEST_F(ActorsTest, FinalEnemyWeakensWithEachHelperThatDies) {
   EXPECT_NEAR(enemy.health, 6.9333 * 0.575 / 0.48, 0.01);
 }
 
-// The reference gun of `StartMap` fires 2.4 damage a second. Enemies grow over the first three maps.
+// Enemies withstand the reference gun of `StartMap` for their seconds, and grow over the first three maps.
 TEST_F(ActorsTest, PlacedAndWaveEnemiesWithstandTheSameSecondsOfFireOnEveryMap) {
+  const float dps = ZoneData::Dps(0.575f, 0.48f);
   const struct {
     int map;
     float placed, wave;
@@ -138,12 +139,12 @@ TEST_F(ActorsTest, PlacedAndWaveEnemiesWithstandTheSameSecondsOfFireOnEveryMap) 
     const std::vector<EnemyHealth*> placed = world().FindAll<EnemyHealth>();
     ASSERT_FALSE(placed.empty()) << map;
     for (const EnemyHealth* enemy : placed)
-      EXPECT_NEAR(enemy->maxHealth, placedFactor * 2.4f * enemy->secondsToKill, 0.01f) << map;
+      EXPECT_NEAR(enemy->maxHealth, placedFactor * dps * enemy->secondsToKill, 0.01f) << map;
 
     heist().enemySpawner->SpawnBigEnemy();
     session->Step();
     const EnemyHealth& wave = *world().FindAll<EnemyHealth>().back();
-    EXPECT_NEAR(wave.maxHealth, waveFactor * 2.4f * wave.secondsToKill, 0.01f) << map;
+    EXPECT_NEAR(wave.maxHealth, waveFactor * dps * wave.secondsToKill, 0.01f) << map;
     EXPECT_EQ(wave.health, wave.maxHealth);
   }
 }
