@@ -19,6 +19,7 @@ Game::Game(const GameOptions& options)
   ResetProcessState();
   platform.input.SetScreen(options.size);
   engine.graphics.screenSize = options.size;
+  engine.navigation.bakeFolder = options.bakeFolder;
   engine.world.Provide<Publisher>(publisher);
   engine.deliverCallbacks = [this] { publisher.DeliverCallbacks(); };
   layers::SetWhichMeet(engine.physics);

@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "app/command_line.h"
@@ -9,9 +11,20 @@
 namespace lf {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// The user's cache directory, or none.
+std::filesystem::path CacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+    return fs::path(cache) / "lightfinger";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "lightfinger";
+  return {};
+}
+
 int Play(GameOptions options, std::string_view network) {
   const CultureScope culture(Culture::OfDevice());
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = UserFolder::Usual();
+  options.bakeFolder = CacheFolder();
 
   Display display({.size = options.size});
   Window& window = display.window;
