@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
+#include "platform/log.h"
 
 namespace lf {
 namespace {
@@ -37,8 +38,8 @@ void NavSurface::Bake() {
       mesh = NavMesh::Load(*kept, floorLevel, obstacles);
       reused = true;
       return;
-    } catch (const std::runtime_error&) {
-      // Baked afresh below, and kept in its place.
+    } catch (const std::runtime_error& fault) {
+      LogInfo("{}; it is baked again", fault.what());
     }
   }
   const std::vector<unsigned char> baked = NavMesh::Bake(*this, scenery, obstacles);

@@ -42,6 +42,7 @@ class NavigationTest : public EngineTest {
 TEST_F(NavigationTest, TwoCrowdsCrossInADoorwayAndEveryAgentArrivesExactly) {
   Random random(7);
   std::vector<NavAgent*> agents;
+  agents.reserve(40);
   for (int i = 0; i < 40; ++i) agents.push_back(&Agent({3, 0, i % 2 ? 5 : -5}));
 
   for (int walk = 0; walk < 6; ++walk) {
