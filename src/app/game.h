@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,8 @@ struct GameOptions {
   bool townMap = false;
   /// F1 opens the debug screen.
   bool debug = false;
+  /// Where baked navigation is kept between runs; empty bakes every map afresh.
+  std::filesystem::path bakeFolder;
 };
 
 /// The whole game but for its drawing. One lives at a time, and each is like a new run of the program.

@@ -7,6 +7,7 @@
 #include "app/shipped_data.h"
 #include "content/textures/app_icon.h"
 #include "platform/culture.h"
+#include "platform/user_folder.h"
 
 namespace lf {
 namespace {
@@ -17,6 +18,7 @@ int Play(GameOptions options, std::string_view network) {
   const CultureScope culture(Culture::OfDevice());
   CheckShippedData();
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = UserFolder::Usual();
+  options.bakeFolder = UserFolder::Cache();
 
   Display display({.size = options.size});
   Window& window = display.window;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,13 @@ fs::path UserFolder::Usual() {
   fs::path path = found;
   SDL_free(found);
   return path;
+}
+
+fs::path UserFolder::Cache() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+    return fs::path(cache) / "lightfinger";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "lightfinger";
+  return {};
 }
 
 UserFolder::UserFolder(fs::path path) : folder(std::move(path)) {

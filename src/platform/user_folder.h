@@ -15,6 +15,8 @@ class UserFolder {
  public:
   /// In the user's data directory.
   static std::filesystem::path Usual();
+  /// In the user's cache directory, for what can be made again; empty if there is none.
+  static std::filesystem::path Cache();
 
   /// Throws `PlatformError` if another copy of the game holds the folder.
   explicit UserFolder(std::filesystem::path folder);

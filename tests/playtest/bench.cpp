@@ -40,12 +40,15 @@ constexpr float kFightRadius = 7;
 
 double Milliseconds(BenchClock::time_point since) {
   const std::chrono::duration<double, std::milli> elapsed = BenchClock::now() - since;
-  return std::round(elapsed.count() * 100) / 100;
+  return elapsed.count();
 }
+
+double Rounded(double milliseconds) { return std::round(milliseconds * 100) / 100; }
 
 Json Spread(std::vector<double> samples) {
   std::ranges::sort(samples);
-  return {{"median", samples[samples.size() / 2]}, {"p99", samples[samples.size() * 99 / 100]}};
+  return {{"median", Rounded(samples[samples.size() / 2])},
+          {"p99", Rounded(samples[samples.size() * 99 / 100])}};
 }
 
 struct Arena {
@@ -75,7 +78,7 @@ double LoadHeist(Session& session, const Arena& arena, const Fight& fight) {
   session.game.Start(SceneId::Heist);
   session.Step();
   session.Draw().renderer.Finish();
-  return Milliseconds(start);
+  return Rounded(Milliseconds(start));
 }
 
 /// Keeps the same numbers fighting and falling for as long as it is stepped.
@@ -94,8 +97,9 @@ class Stage {
       AddEnemy(i % 6 == 0 ? MakeGunner : (i % 3 == 1 ? MakeBigGuard : MakeGuard));
   }
 
-  /// Returns how long the game took over the frame, in milliseconds.
-  double Step(int frame) {
+  /// What the fight brings about in a frame: a guard who came in the last one falls, a new one comes,
+  /// and the oldest body goes. It belongs to the frame, as the shot that fells a guard would.
+  void Happen(int frame) {
     if (victim) std::exchange(victim, nullptr)->TakeDamage(kInfinity);
     if (fight.ragdolls > 0 && frame % (kFallFrames / fight.ragdolls) == 0) {
       victim = AddEnemy(MakeGuard);
@@ -105,11 +109,13 @@ class Stage {
         fallen.pop_front();
       }
     }
+  }
+
+  /// Plays one frame.
+  void Step(int frame) {
     // The player circles the middle, so that the camera and everybody else keep moving.
     const Vec3 goal = middle + FromYaw(static_cast<float>(frame)) * kForward * (kFightRadius / 2);
-    const auto start = BenchClock::now();
     session.SteerToward(goal);
-    return Milliseconds(start);
   }
 
  private:
@@ -135,24 +141,43 @@ class Stage {
   std::deque<Ref<Object>> fallen;
 };
 
+/// Times each frame whole, from input to the finished drawing, and its drawing alone.
 Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
   Stage stage(session, arena, fight);
-  std::vector<double> simulate;
-  std::vector<double> draw;
-  DrawStats most;
-  for (int frame = 0; frame < kWarmUpFrames + kTimedFrames; ++frame) {
-    const double simulated = stage.Step(frame);
+  BenchClock::time_point frameStart;
+  double drawn = 0;
+  DrawStats stats;
+  int frame = 0;
+  session.beforeFrame = [&] {
+    frameStart = BenchClock::now();
+    stage.Happen(frame);
+  };
+  session.draw = [&] {
     const auto start = BenchClock::now();
     const Renderer& renderer = session.Draw().renderer;
     renderer.Finish();
+    drawn = Milliseconds(start);
+    stats = renderer.Stats();
+  };
+
+  std::vector<double> simulate;
+  std::vector<double> draw;
+  std::vector<double> whole;
+  DrawStats most;
+  for (; frame < kWarmUpFrames + kTimedFrames; ++frame) {
+    stage.Step(frame);
+    const double took = Milliseconds(frameStart);
     if (frame < kWarmUpFrames) continue;
-    draw.push_back(Milliseconds(start));
-    simulate.push_back(simulated);
-    most = {std::max(most.triangles, renderer.Stats().triangles),
-            std::max(most.drawCalls, renderer.Stats().drawCalls)};
+    whole.push_back(took);
+    draw.push_back(drawn);
+    simulate.push_back(took - drawn);
+    most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
   }
+  session.beforeFrame = nullptr;
+  session.draw = nullptr;
   return {{"simulate_ms", Spread(simulate)},
           {"draw_ms", Spread(draw)},
+          {"frame_ms", Spread(whole)},
           {"triangles", most.triangles},
           {"draw_calls", most.drawCalls}};
 }
@@ -167,7 +192,7 @@ long PeakMegabytes() {
 
 void Bench(Session& session, BenchClock::time_point launch, std::ostream& out) {
   session.Draw().renderer.Finish();
-  const double firstFrame = Milliseconds(launch);
+  const double firstFrame = Rounded(Milliseconds(launch));
 
   const Arena arena = LargestMap();
   const double load = LoadHeist(session, arena, kUsual);

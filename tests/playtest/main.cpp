@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/shipped_data.h"
+#include "platform/game_data.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/drive.h"
@@ -17,6 +18,8 @@ namespace {
 int Playtest(GameOptions options, const std::function<void(Session&)>& play) {
   std::optional<TemporaryFolder> temporary;
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = temporary.emplace().Path();
+  // Beside the game's own data, so that runs on new save folders share what the maps bake to.
+  options.bakeFolder = GameDataFolder().parent_path() / "bakes";
 
   std::optional<std::string> error;
   const LogTap tap([&](LogLevel level, std::string_view line) {

@@ -42,7 +42,8 @@ Session::~Session() {
 }
 
 void Session::Step() {
-  game.Step(kFixedStep);
+  if (beforeFrame) beforeFrame();
+  game.Step(kFixedStep, draw);
   if (afterFrame) afterFrame();
 }
 

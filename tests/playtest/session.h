@@ -32,6 +32,10 @@ class Session {
     std::vector<std::string> publisher;
   };
 
+  /// Called before every frame.
+  std::function<void()> beforeFrame;
+  /// Called within every frame, when it is ready to be seen. Without it frames are not drawn.
+  std::function<void()> draw;
   /// Called after every frame.
   std::function<void()> afterFrame;
 

@@ -1,5 +1,8 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourAlloc.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace lf {
@@ -13,12 +16,26 @@ constexpr float kHeightReach = 1;
 
 NavMesh::NavMesh(unsigned char* data, int size, float floorLevel, std::span<NavObstacle* const> obstacles)
     : floorLevel(floorLevel), obstacles(obstacles.begin(), obstacles.end()) {
-  if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA)) ||
-      dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+  if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    // The mesh takes the data only once it has accepted it.
+    dtFree(data);
     throw std::runtime_error("a baked navigation surface could not be loaded");
+  }
+  if (dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+    throw std::runtime_error("a baked navigation surface could not be searched");
   }
   filter.setIncludeFlags(kOpen);
   RefreshObstacles();
+}
+
+std::unique_ptr<NavMesh> NavMesh::Load(std::span<const unsigned char> baked, float floorLevel,
+                                       std::span<NavObstacle* const> obstacles) {
+  if (baked.size() < sizeof(dtMeshHeader))
+    throw std::runtime_error("a baked navigation surface is cut short");
+  // The mesh frees what it is given with Detour's own allocator.
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(baked.size()), DT_ALLOC_PERM));
+  std::ranges::copy(baked, data);
+  return std::unique_ptr<NavMesh>(new NavMesh(data, static_cast<int>(baked.size()), floorLevel, obstacles));
 }
 
 void NavMesh::RefreshObstacles() {

@@ -27,8 +27,15 @@ class NavMesh {
  public:
   static constexpr int kLongestPath = 256;
 
-  /// Null if nothing is walkable.
-  static std::unique_ptr<NavMesh> Bake(const NavSurface& surface, std::span<const SceneryBox> scenery,
+  /// The polygons as bytes for `Load`, or none if nothing is walkable.
+  static std::vector<unsigned char> Bake(const NavSurface& surface, std::span<const SceneryBox> scenery,
+                                         std::span<NavObstacle* const> obstacles);
+  /// What `Bake` would make of the same surface, scenery and obstacles has the same key, and what it
+  /// would make of any others almost surely not.
+  static uint64_t KeyOf(const NavSurface& surface, std::span<const SceneryBox> scenery,
+                        std::span<NavObstacle* const> obstacles);
+  /// Throws if the bytes are not polygons that `Bake` made with these obstacles.
+  static std::unique_ptr<NavMesh> Load(std::span<const unsigned char> baked, float floorLevel,
                                        std::span<NavObstacle* const> obstacles);
 
   /// Opens the ground under the obstacles that are off, and closes it under those that are on.

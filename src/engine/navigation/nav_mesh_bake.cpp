@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/navigation/bake_store.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/object.h"
 
@@ -131,12 +132,12 @@ Owned<rcPolyMesh> BuildPolygons(rcContext& context, rcCompactHeightfield& ground
 
 }  // namespace
 
-std::unique_ptr<NavMesh> NavMesh::Bake(const NavSurface& surface, std::span<const SceneryBox> scenery,
-                                       std::span<NavObstacle* const> obstacles) {
+std::vector<unsigned char> NavMesh::Bake(const NavSurface& surface, std::span<const SceneryBox> scenery,
+                                         std::span<NavObstacle* const> obstacles) {
   if (obstacles.size() > kMostObstacles) throw std::length_error("too many navigation obstacles to bake");
   rcContext context(false);
   const Owned<rcCompactHeightfield> ground = FindGround(context, surface, scenery);
-  if (!ground) return nullptr;
+  if (!ground) return {};
 
   unsigned char area = 0;
   for (const NavObstacle* obstacle : obstacles) {
@@ -145,7 +146,7 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavSurface& surface, std::span<cons
                        *ground);
   }
   const Owned<rcPolyMesh> polygons = BuildPolygons(context, *ground);
-  if (polygons->npolys == 0) return nullptr;
+  if (polygons->npolys == 0) return {};
 
   dtNavMeshCreateParams params{.verts = polygons->verts,
                                .vertCount = polygons->nverts,
@@ -165,7 +166,40 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavSurface& surface, std::span<cons
   unsigned char* data = nullptr;
   int size = 0;
   Check(dtCreateNavMeshData(&params, &data, &size));
-  return std::unique_ptr<NavMesh>(new NavMesh(data, size, surface.floorLevel, obstacles));
+  std::vector<unsigned char> baked(data, data + size);
+  dtFree(data);
+  return baked;
+}
+
+uint64_t NavMesh::KeyOf(const NavSurface& surface, std::span<const SceneryBox> scenery,
+                        std::span<NavObstacle* const> obstacles) {
+  BakeKey key;
+  // What the bake is made with, so that a new build that bakes otherwise does not take an old bake.
+  for (const float setting : {kCell, kCellHeight, kStep, kHeadroom, kHalfDepth, kLift, kOutlineErrorCells,
+                              kUpright, kCellsToCover}) {
+    key.Add(setting);
+  }
+  for (const int setting : {kStepCells, kHeadroomCells, kSmallestIslandCells, kMergedRegionCells,
+                            kLongestEdgeCells, DT_VERTS_PER_POLYGON, DT_NAVMESH_VERSION}) {
+    key.Add(setting);
+  }
+  key.Add(surface.boundsMin);
+  key.Add(surface.boundsMax);
+  key.Add(surface.floorLevel);
+  key.Add(surface.agentRadius);
+  key.Add(scenery.size());
+  for (const SceneryBox& box : scenery) {
+    key.Add(box.center);
+    key.Add(box.rotation);
+    key.Add(box.halfSize);
+    key.Add(box.round);
+  }
+  key.Add(obstacles.size());
+  for (const NavObstacle* obstacle : obstacles) {
+    key.Add(Flat(obstacle->object().Position()));
+    key.Add(obstacle->radius);
+  }
+  return key.Value();
 }
 
 }  // namespace lf

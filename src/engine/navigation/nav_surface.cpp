@@ -1,8 +1,10 @@
 #include "engine/navigation/nav_surface.h"
 
+#include "engine/navigation/bake_store.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
+#include "platform/log.h"
 
 namespace lf {
 namespace {
@@ -24,8 +26,25 @@ void NavSurface::OnStart() {
 void NavSurface::OnDisable() { std::erase(world().Service<Navigation>().surfaces, this); }
 
 void NavSurface::Bake() {
+  const Navigation& navigation = world().Service<Navigation>();
   const std::vector<SceneryBox> scenery = world().Service<Physics>().Scenery(layers);
-  mesh = NavMesh::Bake(*this, scenery, world().Service<Navigation>().obstacles);
+  const std::span<NavObstacle* const> obstacles = navigation.obstacles;
+  reused = false;
+  const std::optional<BakeStore> store =
+      navigation.bakeFolder.empty() ? std::nullopt : std::optional<BakeStore>(navigation.bakeFolder);
+  const uint64_t key = store ? NavMesh::KeyOf(*this, scenery, obstacles) : 0;
+  if (const auto kept = store ? store->Find(key) : std::nullopt) {
+    try {
+      mesh = NavMesh::Load(*kept, floorLevel, obstacles);
+      reused = true;
+      return;
+    } catch (const std::runtime_error& fault) {
+      LogInfo("{}; it is baked again", fault.what());
+    }
+  }
+  const std::vector<unsigned char> baked = NavMesh::Bake(*this, scenery, obstacles);
+  mesh = baked.empty() ? nullptr : NavMesh::Load(baked, floorLevel, obstacles);
+  if (store && !baked.empty()) store->Keep(key, baked);
 }
 
 std::optional<Vec3> NavSurface::NearestPoint(Vec3 point, float reach) const {

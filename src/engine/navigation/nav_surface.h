@@ -32,8 +32,11 @@ class NavSurface : public Component {
   NavSurface();
   ~NavSurface() override;
 
-  /// Builds the surface from the scenery and the obstacles as they stand now.
+  /// Builds the surface from the scenery and the obstacles as they stand now, or takes the one that was
+  /// built from the same before, if `Navigation::bakeFolder` keeps it.
   void Bake();
+  /// Whether the last `Bake` took a kept surface.
+  bool Reused() const { return reused; }
 
   /// The nearest walkable point on the floor within `reach` horizontally, from any height.
   std::optional<Vec3> NearestPoint(Vec3 point, float reach = 4) const;
@@ -54,6 +57,7 @@ class NavSurface : public Component {
   void OnDisable() override;
 
   std::unique_ptr<NavMesh> mesh;
+  bool reused = false;
 };
 
 }  // namespace lf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/navigation/nav_surface.h"
@@ -12,6 +13,9 @@ class NavObstacle;
 /// Knows the surfaces of the loaded scenes and moves the agents over them.
 class Navigation {
  public:
+  /// Where surfaces are kept once baked, for the next bake of the same ground; empty keeps none.
+  std::filesystem::path bakeFolder;
+
   /// The enabled surface of that kind, or null.
   NavSurface* Surface(NavKind kind) const;
 

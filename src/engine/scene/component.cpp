@@ -13,6 +13,7 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::DestroyComponent() {
+  if (!doomed) home->destroyedComponents.push_back(this);
   doomed = true;
   home->anyDoomed = true;
 }

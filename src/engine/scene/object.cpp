@@ -96,6 +96,7 @@ void Object::MarkActive(std::vector<Component*>& touched) {
 }
 
 void Object::Destroy() {
+  if (!doomed) home->destroyedObjects.push_back(this);
   doomed = true;
   home->anyDoomed = true;
 }

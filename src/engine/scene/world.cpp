@@ -201,29 +201,87 @@ void World::ReportFocus(bool focused) {
   ForEachRunning([focused](Component& component) { component.OnFocus(focused); });
 }
 
+std::vector<Object*> World::MarkDoomedTrees() {
+  std::vector<Object*> doomedObjects = destroyedObjects;
+  for (size_t i = 0; i < doomedObjects.size(); ++i) {
+    doomedObjects[i]->doomed = true;
+    doomedObjects.insert(doomedObjects.end(), doomedObjects[i]->children.begin(),
+                         doomedObjects[i]->children.end());
+  }
+  std::ranges::sort(doomedObjects);
+  const auto [end, last] = std::ranges::unique(doomedObjects);
+  doomedObjects.erase(end, last);
+  return doomedObjects;
+}
+
 void World::DestroyPending() {
   if (!anyDoomed) return sequences->Sweep();
 
-  // Switching off may doom more, and nothing is freed until all of it has been switched off.
+  // Switching off may doom more, and nothing is freed until all of it has been switched off. Each round
+  // switches off, in the order they were made, the components that were doomed as it began, and those
+  // doomed during it along with their own objects that come later in that order.
+  const auto bySerial = [](const Component* a, const Component* b) { return a->serial > b->serial; };
+  std::vector<Component*> queue;
   while (std::exchange(anyDoomed, false)) {
-    for (const auto& object : objects) object->doomed = object->Doomed();
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-      Component& component = *components[i];
-      component.doomed |= component.owner->doomed;
-      if (component.doomed) component.SetEnabled(false);
+    const uint64_t roundEnd = lastSerial;
+    uint64_t reached = 0;
+    const auto enqueue = [&](Component& component) {
+      if (component.serial <= reached || component.serial > roundEnd) return;
+      queue.push_back(&component);
+      std::ranges::push_heap(queue, bySerial);
+    };
+    for (Object* object : MarkDoomedTrees()) {
+      for (const auto& component : object->components) enqueue(*component);
+    }
+    for (Component* component : destroyedComponents) enqueue(*component);
+    size_t objectsSeen = destroyedObjects.size();
+    size_t componentsSeen = destroyedComponents.size();
+    while (!queue.empty()) {
+      std::ranges::pop_heap(queue, bySerial);
+      Component& component = *queue.back();
+      queue.pop_back();
+      if (component.serial <= reached) continue;
+      reached = component.serial;
+      component.doomed = true;
+      component.SetEnabled(false);
+      for (; objectsSeen < destroyedObjects.size(); ++objectsSeen) {
+        for (const auto& own : destroyedObjects[objectsSeen]->components) enqueue(*own);
+      }
+      for (; componentsSeen < destroyedComponents.size(); ++componentsSeen)
+        enqueue(*destroyedComponents[componentsSeen]);
     }
   }
   sequences->StopDoomed();
   sequences->Sweep();
   SweepStepLists();
 
-  for (const auto& object : objects) object->doomed = object->Doomed();
-  std::erase_if(components, [](const Component* c) { return c->doomed || c->owner->doomed; });
+  const std::vector<Object*> doomedObjects = MarkDoomedTrees();
+  // Looked up by address, so that the world's lists are read without visiting what they point to.
+  std::vector<Component*> doomedComponents = destroyedComponents;
+  std::vector<Object*> touched = doomedObjects;
+  for (const Object* object : doomedObjects) {
+    for (const auto& component : object->components) doomedComponents.push_back(component.get());
+  }
+  for (const Component* component : destroyedComponents) touched.push_back(component->owner);
+  for (const Object* object : destroyedObjects) {
+    if (object->parent) touched.push_back(object->parent);
+  }
+  std::ranges::sort(doomedComponents);
+  std::ranges::sort(touched);
+  // What is freed below may destroy more, which waits for the next frame.
+  destroyedObjects.clear();
+  destroyedComponents.clear();
+  const auto among = [](const auto& sorted, const auto* item) {
+    return std::ranges::binary_search(sorted, item);
+  };
+
+  std::erase_if(components, [&](const Component* c) { return among(doomedComponents, c); });
   for (const auto& object : objects) {
+    if (!among(touched, object.get())) continue;
     std::erase_if(object->components, [](const auto& component) { return component->doomed; });
     std::erase_if(object->children, [](const Object* child) { return child->doomed; });
   }
-  std::erase_if(objects, [](const auto& object) { return object->doomed; });
+  std::erase_if(objects, [&](const auto& object) { return among(doomedObjects, object.get()); });
 }
 
 void World::UnloadScenes() {

@@ -144,6 +144,8 @@ class World {
   void LeaveSteps() { stepListsStale = true; }
   void DropUnusedStep(Component& component, Step step);
   void SweepStepLists();
+  /// Marks everything below a destroyed object as doomed, and lists it all, sorted by address.
+  std::vector<Object*> MarkDoomedTrees();
 
   std::vector<std::unique_ptr<Object>> objects;
   std::vector<Component*> components;
@@ -160,6 +162,10 @@ class World {
   std::vector<void*> services;
   int wiringDepth = 0;
   bool anyDoomed = false;
+  /// What `Destroy` and `DestroyComponent` were called on since the last `DestroyPending`, so that
+  /// it visits only those and what lies below them, however large the world.
+  std::vector<Object*> destroyedObjects;
+  std::vector<Component*> destroyedComponents;
 
   Random rulesRandom;
   Random looksRandom;

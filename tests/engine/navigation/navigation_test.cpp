@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -38,6 +42,7 @@ class NavigationTest : public EngineTest {
 TEST_F(NavigationTest, TwoCrowdsCrossInADoorwayAndEveryAgentArrivesExactly) {
   Random random(7);
   std::vector<NavAgent*> agents;
+  agents.reserve(40);
   for (int i = 0; i < 40; ++i) agents.push_back(&Agent({3, 0, i % 2 ? 5 : -5}));
 
   for (int walk = 0; walk < 6; ++walk) {
@@ -122,6 +127,54 @@ TEST_F(NavigationTest, AnObstacleOrABarrierClosesTheDoorwayOnlyWhereAndWhileItCo
   EXPECT_TRUE(path.complete);
   ASSERT_GE(path.corners.size(), 3u);
   EXPECT_LT(Distance(path.corners.back(), Flat(to)), 0.001f);
+}
+
+TEST_F(NavigationTest, AKeptBakeIsTakenOnlyForTheSameGroundAndADamagedOneIsBakedAgain) {
+  const TemporaryFolder kept;
+  engine.navigation.bakeFolder = kept.Path();
+  Step();
+  EXPECT_FALSE(surface.Reused());
+  const auto files = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(kept.Path())) found.push_back(entry.path());
+    return found;
+  };
+  ASSERT_EQ(files().size(), 1u);
+  const std::filesystem::path file = files()[0];
+  const auto way = [&] { return surface.FindPath({-5, 1, 5}, {-6, 1, -9}).corners; };
+  const std::vector<Vec3> baked = way();
+  ASSERT_GE(baked.size(), 3u);
+
+  surface.Bake();
+  EXPECT_TRUE(surface.Reused());
+  EXPECT_EQ(way(), baked);
+
+  const auto size = static_cast<std::streamoff>(std::filesystem::file_size(file));
+  const std::pair<std::string_view, std::function<void(std::fstream&)>> damages[] = {
+      {"cut short", [&](std::fstream&) { std::filesystem::resize_file(file, size / 2); }},
+      {"emptied", [&](std::fstream&) { std::filesystem::resize_file(file, 0); }},
+      {"a byte changed", [&](std::fstream& text) { text.seekp(size / 2).put('\x5A'); }},
+      {"its key changed", [&](std::fstream& text) { text.seekp(8).put('\x5A'); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    {
+      std::fstream text(file, std::ios::binary | std::ios::in | std::ios::out);
+      apply(text);
+    }
+    surface.Bake();
+    EXPECT_FALSE(surface.Reused()) << damage;
+    EXPECT_EQ(way(), baked) << damage;
+    surface.Bake();
+    EXPECT_TRUE(surface.Reused()) << damage << ": it is kept again";
+  }
+
+  // A new table in the second room stands in the straight way.
+  Box({-2, 0.5f, -3}, {3, 1, 1});
+  Step();
+  surface.Bake();
+  EXPECT_FALSE(surface.Reused());
+  EXPECT_EQ(files().size(), 2u);
+  EXPECT_NE(way(), baked);
 }
 
 }  // namespace
