@@ -2,8 +2,10 @@
 // the process. Unloaded, it would seem to have leaked that memory, from a module without a name.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
-// What it really does leak is not ours to mend.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
+// What the driver and the desktop's message bus really do leak is not ours to mend.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // Following the blocks of thread-local memory that libraries ask for as they go, the leak check at exit
