@@ -24,6 +24,8 @@ void AddGlints(Object& holder, Vec3 halfSize, float perSecond);
 ParticleSystem& AddSparkle(Object& parent);
 /// A glowing ring on the floor under `position`.
 Object& AddFloorRing(Object& parent, Vec3 position, float radius, Color color);
+/// A faint dashed circle on the floor under `parent`: how near something has to come.
+Object& AddReachRing(Object& parent, float radius, Color color);
 
 /// Its state "Alarm" washes the world in pulsing red; its first, "Rest", does nothing.
 Animator& AddAlarmLight(Lighting& lighting);
