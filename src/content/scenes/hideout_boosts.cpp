@@ -54,8 +54,9 @@ Object& DressSpot(BoostSpot& spot, const BoostLook& look, Object& timers) {
   prize.SetActive(false);
   prize.Add<NavObstacle>().radius = 1;
   AddFloorRing(prize, {}, 1.4f, look.color);
-  // The panel opens as the player's ring meets this one.
-  AddReachRing(prize, BoostOffer::kPanelDistance - kPlayerRingRadius, look.color);
+  // The panel opens as the player's ring meets this one, which stops at the front wall.
+  AddReachRing(prize, BoostOffer::kPanelDistance - kPlayerRingRadius, look.color,
+               garage::kSouth - spot.object().Position().z);
   AddGlints(prize, {1, 1.5f, 1}, 4);
   prize.Add<Animator>().AddState("PopUp", {kPopUpSeconds, [](Object& object, float t) {
                                              object.SetLocalScale(Vec3(Lerp(0.05f, 1.0f, EaseOvershoot(t))));
