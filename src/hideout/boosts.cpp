@@ -15,7 +15,6 @@
 namespace lf {
 namespace {
 
-constexpr float kPanelDistance = 4;
 constexpr float kRevealDistance = 7;
 constexpr float kPiggyChance = 0.4f;
 constexpr float kPiggyChancePerAttempt = 0.15f;

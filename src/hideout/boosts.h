@@ -17,6 +17,9 @@ class ParticleSystem;
 /// while the player is near.
 class BoostOffer : public Component {
  public:
+  /// How near the player's middle comes to its own before the panel opens.
+  static constexpr float kPanelDistance = 4;
+
   Ref<ParticleSystem> particles;
   Ref<Object> adButtonLoading;
   Ref<Object> adButtonLoaded;

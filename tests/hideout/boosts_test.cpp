@@ -1,7 +1,10 @@
 #include "hideout/boosts.h"
 
 #include "actors/weapons/player_shooting.h"
+#include "content/prefabs/people.h"
+#include "engine/render/mesh_renderer.h"
 #include "hideout/hideout_fixture.h"
+#include "playtest/session.h"
 
 namespace lf {
 namespace {
@@ -25,6 +28,30 @@ TEST_F(BoostsTest, EachIsOfferedOnlyOnceEnoughHasBeenPlayed) {
     GoTo("Better Weapon", {0, 2});
     EXPECT_FALSE(session->CanPress("VideoBetterWeapon"));
   }
+}
+
+// What the spot draws on the floor around itself is where its panel opens: as the player's ring meets it.
+TEST_F(BoostsTest, TheOffersPanelOpensAsThePlayersRingMeetsTheRingAroundIt) {
+  Visit(4, 1);
+  const Object& spot = world().GetByName("Better Weapon");
+  session->Walk(spot.Position().x, spot.Position().z + BoostOffer::kPanelDistance + 1.5f);
+  session->Wait(0.3f);
+  ASSERT_EQ(session->LabelText("Boost Title"), std::nullopt);
+  const auto& ring = spot.FindDescendant("Reach Ring")->Get<MeshRenderer>();
+  const Bounds& bounds = ring.mesh->Data().bounds;
+  const float drawn = std::max(bounds.high.x, bounds.high.z) * ring.object().Scale().x;
+
+  const Object& body = player().object();
+  std::optional<float> gapAtOpening;
+  for (int frame = 0; frame < 300 && !gapAtOpening; ++frame) {
+    session->Steer(-kForward * 0.25f);
+    if (session->LabelText("Boost Title")) {
+      gapAtOpening =
+          glm::length(Flat(body.Position() - ring.object().Position())) - kPlayerRingRadius - drawn;
+    }
+  }
+  ASSERT_TRUE(gapAtOpening);
+  EXPECT_NEAR(*gapAtOpening, 0, 0.12f);
 }
 
 TEST_F(BoostsTest, TheBetterGunRunsOutByTheWallClockAndCanBeHadAgain) {

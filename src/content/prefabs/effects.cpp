@@ -106,6 +106,26 @@ Object& AddFloorRing(Object& parent, Vec3 position, float radius, Color color) {
   return ring.object();
 }
 
+Object& AddReachRing(Object& parent, float radius, Color color, float frontEdge) {
+  constexpr int kDashes = 36;
+  constexpr float kDashShare = 0.55f;
+  constexpr float kLineWidth = 0.1f;
+  constexpr float kFaintness = 0.75f;
+  // The recipe is built when first drawn, so it keeps its own copy of the radius.
+  const MeshPtr mesh = MakeMesh([radius, frontEdge](MeshBuilder& b) {
+    const float dash = 2 * kPi * radius / kDashes * kDashShare;
+    for (int i = 0; i < kDashes; ++i) {
+      const Vec3 turn{0, 360.0f * static_cast<float>(i) / kDashes, 0};
+      const Vec3 place = FromEuler(turn) * kForward * radius;
+      if (place.z < frontEdge) continue;
+      b.At({place, turn}, [&] { b.Tile({}, {dash, kLineWidth}, kWhite); });
+    }
+  });
+  MeshRenderer& ring = AddModel(parent, "Reach Ring", mesh, kUp * kRingHeight);
+  ring.SetMaterial(MakeMaterial(color.WithAlpha(kFaintness), Shading::Unlit, Blend::Alpha));
+  return ring.object();
+}
+
 Animator& AddAlarmLight(Lighting& lighting) {
   const Pose pulse = [](Object& object, float t) {
     object.Get<Lighting>().wash = 0.12f + 0.3f * std::sin(kPi * t);

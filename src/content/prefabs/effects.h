@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,6 +26,10 @@ void AddGlints(Object& holder, Vec3 halfSize, float perSecond);
 ParticleSystem& AddSparkle(Object& parent);
 /// A glowing ring on the floor under `position`.
 Object& AddFloorRing(Object& parent, Vec3 position, float radius, Color color);
+/// A faint dashed circle on the floor under `parent`: how near something has to come. Dashes nearer the
+/// camera than `frontEdge`, along z from `parent`, are left out: past there stands a wall.
+Object& AddReachRing(Object& parent, float radius, Color color,
+                     float frontEdge = -std::numeric_limits<float>::infinity());
 
 /// Its state "Alarm" washes the world in pulsing red; its first, "Rest", does nothing.
 Animator& AddAlarmLight(Lighting& lighting);

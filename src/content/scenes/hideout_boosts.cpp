@@ -4,6 +4,7 @@
 #include "content/models/weapons.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/figure.h"
+#include "content/prefabs/people.h"
 #include "content/scenes/hideout_parts.h"
 #include "content/screens/game_kit.h"
 #include "engine/navigation/nav_agent.h"
@@ -53,6 +54,9 @@ Object& DressSpot(BoostSpot& spot, const BoostLook& look, Object& timers) {
   prize.SetActive(false);
   prize.Add<NavObstacle>().radius = 1;
   AddFloorRing(prize, {}, 1.4f, look.color);
+  // The panel opens as the player's ring meets this one, which stops at the front wall.
+  AddReachRing(prize, BoostOffer::kPanelDistance - kPlayerRingRadius, look.color,
+               garage::kSouth - spot.object().Position().z);
   AddGlints(prize, {1, 1.5f, 1}, 4);
   prize.Add<Animator>().AddState("PopUp", {kPopUpSeconds, [](Object& object, float t) {
                                              object.SetLocalScale(Vec3(Lerp(0.05f, 1.0f, EaseOvershoot(t))));
@@ -91,7 +95,8 @@ void AddSpecialHelper(Object& garage) {
 }  // namespace
 
 void AddBoostSpots(Object& garage, Object& hud, PlayerController& player) {
-  Object& timers = AddColumn(hud, "Boost Timers", At(anchor::kTopRight, -225, -300, 0, 0), 26);
+  // Under the buttons on the left, so that the bonus sign over the right-hand corner stays clear.
+  Object& timers = AddColumn(hud, "Boost Timers", At(anchor::kTopLeft, 225, -300, 0, 0), 26);
 
   auto& money = garage.AddChild("Two Times Money", {0, kActorHeight, -14.6f}).Add<TwoTimesMoney>();
   Object& piggy = DressSpot(money, {"TwoTimesMoney", "DOUBLE MONEY", "cash-multiple", Rgb(0xFF7FB0)}, timers);
