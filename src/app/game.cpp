@@ -22,6 +22,7 @@ Game::Game(const GameOptions& options)
   platform.input.SetScreen(options.size);
   engine.graphics.screenSize = options.size;
   engine.navigation.bakeFolder = options.bakeFolder;
+  engine.graphics.bakeFolder = options.bakeFolder;
   engine.world.Provide<Publisher>(publisher);
   engine.deliverCallbacks = [this] { publisher.DeliverCallbacks(); };
   layers::SetWhichMeet(engine.physics);

@@ -21,7 +21,7 @@ struct GameOptions {
   bool townMap = false;
   /// F1 opens the debug screen.
   bool debug = false;
-  /// Where baked navigation is kept between runs; empty bakes every map afresh.
+  /// Where baked navigation and the light on the ground are kept between runs; empty bakes every map afresh.
   std::filesystem::path bakeFolder;
 };
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/navigation/bake_store.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/bake_store.h"
 #include "engine/scene/object.h"
 
 namespace lf {

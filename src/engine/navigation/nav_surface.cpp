@@ -1,8 +1,8 @@
 #include "engine/navigation/nav_surface.h"
 
-#include "engine/navigation/bake_store.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/bake_store.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
 
@@ -31,7 +31,9 @@ void NavSurface::Bake() {
   const std::span<NavObstacle* const> obstacles = navigation.obstacles;
   reused = false;
   const std::optional<BakeStore> store =
-      navigation.bakeFolder.empty() ? std::nullopt : std::optional<BakeStore>(navigation.bakeFolder);
+      navigation.bakeFolder.empty()
+          ? std::nullopt
+          : std::optional<BakeStore>(std::in_place, navigation.bakeFolder, "navigation");
   const uint64_t key = store ? NavMesh::KeyOf(*this, scenery, obstacles) : 0;
   if (const auto kept = store ? store->Find(key) : std::nullopt) {
     try {

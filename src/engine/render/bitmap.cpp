@@ -30,6 +30,13 @@ Bitmap::Bitmap(int width, int height, Color fill)
   for (size_t i = 0; i < bytes.size(); i += kChannels) std::copy_n(pixel, kChannels, &bytes[i]);
 }
 
+Bitmap::Bitmap(int width, int height, std::vector<uint8_t> bytes)
+    : width(width), height(height), bytes(std::move(bytes)) {
+  if (this->bytes.size() != static_cast<size_t>(width * height) * kChannels) {
+    throw std::invalid_argument("a bitmap takes four bytes for each pixel");
+  }
+}
+
 Color Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return kClear;
   const uint8_t* pixel = &bytes[static_cast<size_t>(y * width + x) * kChannels];

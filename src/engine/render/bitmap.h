@@ -17,6 +17,8 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = kClear);
+  /// Takes `bytes` as they are, which must be four for each pixel.
+  Bitmap(int width, int height, std::vector<uint8_t> bytes);
 
   int Width() const { return width; }
   int Height() const { return height; }

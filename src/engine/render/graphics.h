@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Graphics {
  public:
   /// In pixels. Whoever owns the window keeps it up to date.
   Vec2 screenSize{540, 960};
+  /// Where the light painted on the ground is kept between runs; empty paints it afresh each time.
+  std::filesystem::path bakeFolder;
 
   /// The camera that draws the screen: the first that is awake. Null if there is none.
   Camera* MainCamera() const;

@@ -1,5 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "content/prefabs/stage.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
@@ -17,6 +23,11 @@ constexpr Color kBlue{0, 0, 1};
 
 MeshPtr Cube(Color color) {
   return MakeMesh([color](MeshBuilder& b) { b.Box({0, 1, 0}, Vec3(2), color); });
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream text(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(text), {}};
 }
 
 TexturePtr Plain(Color color) {
@@ -78,6 +89,54 @@ TEST_F(RendererTest, SceneryFollowsItsMaterialsAndCastsShadowsUnderTheLights) {
   wall.object().SetActive(false);
   Draw();
   EXPECT_NEAR(At(inShadow).r, open, 0.02f);
+}
+
+TEST_F(RendererTest, AKeptGroundIsTakenOnlyForTheSameSceneryAndADamagedOneIsPaintedAgain) {
+  const TemporaryFolder kept;
+  engine.graphics.bakeFolder = kept.Path();
+  MeshRenderer& wall = AddScenery(root, "Wall", Cube(kWhite));
+  AddLampLight(root, {-5, 0, -6}, 2);
+  const auto files = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(kept.Path())) found.push_back(entry.path());
+    return found;
+  };
+  // Each new renderer starts with nothing painted, as the game does after a start.
+  const auto freshPicture = [&] {
+    Renderer fresh;
+    engine.Step(kFixedStep, [&] { fresh.Draw(world); });
+    return fresh.ReadPixels();
+  };
+  const Bitmap painted = freshPicture();
+  ASSERT_EQ(files().size(), 1u);
+  const std::filesystem::path file = files()[0];
+  const std::string bytes = ReadFile(file);
+  const auto written = [&] { return std::filesystem::last_write_time(file); };
+  const auto untouched = written() - std::chrono::hours(1);
+
+  std::filesystem::last_write_time(file, untouched);
+  const Bitmap taken = freshPicture();
+  EXPECT_TRUE(std::ranges::equal(taken.Bytes(), painted.Bytes()));
+  EXPECT_EQ(written(), untouched) << "the kept ground is taken as it is";
+
+  const auto size = static_cast<std::streamoff>(bytes.size());
+  const std::pair<std::string_view, std::function<void(std::fstream&)>> damages[] = {
+      {"cut short", [&](std::fstream&) { std::filesystem::resize_file(file, size / 2); }},
+      {"emptied", [&](std::fstream&) { std::filesystem::resize_file(file, 0); }},
+      {"a pixel changed", [&](std::fstream& text) { text.seekp(size / 2).put('\x5A'); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    {
+      std::fstream text(file, std::ios::binary | std::ios::in | std::ios::out);
+      apply(text);
+    }
+    EXPECT_TRUE(std::ranges::equal(freshPicture().Bytes(), painted.Bytes())) << damage;
+    EXPECT_EQ(ReadFile(file), bytes) << damage << ": it is painted and kept again";
+  }
+
+  wall.object().SetPosition({3, 0, 0});
+  EXPECT_FALSE(std::ranges::equal(freshPicture().Bytes(), painted.Bytes()));
+  EXPECT_EQ(files().size(), 2u) << "a changed building is painted afresh";
 }
 
 TEST_F(RendererTest, SceneryComesIntoViewAsTheCameraMovesAndLayersEndAtTheirDistance) {

@@ -1,7 +1,12 @@
 #include "engine/render/drawing/ground_map.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+
+#include "engine/scene/bake_store.h"
 
 namespace lf::drawing {
 namespace {
@@ -17,6 +22,9 @@ constexpr int kCastShare = 185;
 constexpr int kContactShare = 150;
 /// A room's light fades out across this distance, inside its walls.
 constexpr float kRoomEdge = 0.5f;
+/// Counts up whenever the painting changes otherwise than through the settings above, so that no map
+/// painted the old way is taken from the disk.
+constexpr int kPainting = 1;
 
 /// One byte a pixel: how much of it is covered.
 class Mask {
@@ -122,7 +130,73 @@ void PaintShadows(GroundMap& map, const Scenery& scenery, Vec3 keyDirection) {
   }
 }
 
+/// How a packed map ends: after its pixels, so that they are taken without a copy.
+struct PackedTrailer {
+  std::array<float, 4> cornerAndSize;
+  int32_t width;
+  int32_t height;
+};
+
 }  // namespace
+
+uint64_t GroundMapKey(const Scenery& scenery, const Lighting& lighting,
+                      const std::vector<GroundLight*>& lights) {
+  BakeKey key;
+  for (const float setting : {kPixelsPerUnit, kLongestSide, kMargin, kLowestCaster, kHighestOccluder,
+                              kRoomEdge, GroundMap::kBrightest}) {
+    key.Add(setting);
+  }
+  for (const int setting : {kCastShare, kContactShare, kPainting}) key.Add(setting);
+  key.Add(lighting.keyDirection);
+  key.Add(lighting.ambient);
+  key.Add(lights.size());
+  for (const GroundLight* light : lights) {
+    key.Add(light->object().Position());
+    key.Add(light->reach);
+    key.Add(light->color);
+    key.Add(light->shape);
+  }
+  // The casters are many, so they are taken two numbers a step.
+  const auto pair = [&](float one, float other) {
+    key.AddWord(std::bit_cast<uint32_t>(one) | uint64_t{std::bit_cast<uint32_t>(other)} << 32);
+  };
+  ForEachCaster(scenery, [&](const Scenery::Triangle& triangle, Vec3 a, Vec3 b, Vec3 c) {
+    pair(a.x, a.y);
+    pair(a.z, b.x);
+    pair(b.y, b.z);
+    pair(c.x, c.y);
+    pair(c.z, triangle.plane.x);
+    pair(triangle.plane.y, triangle.plane.z);
+  });
+  return key.Value();
+}
+
+std::vector<unsigned char> Packed(const GroundMap& map) {
+  const PackedTrailer trailer{
+      {map.corner.x, map.corner.y, map.size.x, map.size.y}, map.pixels.Width(), map.pixels.Height()};
+  const std::span<const uint8_t> pixels = map.pixels.Bytes();
+  std::vector<unsigned char> bytes(pixels.size() + sizeof(trailer));
+  std::ranges::copy(pixels, bytes.begin());
+  std::memcpy(bytes.data() + pixels.size(), &trailer, sizeof(trailer));
+  return bytes;
+}
+
+std::optional<GroundMap> Unpacked(std::vector<unsigned char> bytes) {
+  PackedTrailer trailer{};
+  if (bytes.size() < sizeof(trailer)) return {};
+  std::memcpy(&trailer, bytes.data() + bytes.size() - sizeof(trailer), sizeof(trailer));
+  if (trailer.width <= 0 || trailer.height <= 0 || trailer.width > kLongestSide ||
+      trailer.height > kLongestSide ||
+      bytes.size() !=
+          sizeof(trailer) + static_cast<size_t>(trailer.width) * static_cast<size_t>(trailer.height) * 4) {
+    return {};
+  }
+  bytes.resize(bytes.size() - sizeof(trailer));
+  const auto& [x, y, width, height] = trailer.cornerAndSize;
+  return GroundMap{.pixels = Bitmap(trailer.width, trailer.height, std::move(bytes)),
+                   .corner = {x, y},
+                   .size = {width, height}};
+}
 
 GroundMap PaintGroundMap(const Scenery& scenery, const Lighting& lighting,
                          const std::vector<GroundLight*>& lights) {

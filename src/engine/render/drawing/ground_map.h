@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/render/drawing/scenery.h"
 #include "engine/render/lighting.h"
 
@@ -18,5 +22,14 @@ struct GroundMap {
 
 GroundMap PaintGroundMap(const Scenery& scenery, const Lighting& lighting,
                          const std::vector<GroundLight*>& lights);
+
+/// What `PaintGroundMap` would paint alike has the same key, and what it would paint otherwise almost
+/// surely has another.
+uint64_t GroundMapKey(const Scenery& scenery, const Lighting& lighting,
+                      const std::vector<GroundLight*>& lights);
+
+/// A map as bytes to keep, and back; `Unpacked` is empty where the bytes are not a packed map.
+std::vector<unsigned char> Packed(const GroundMap& map);
+std::optional<GroundMap> Unpacked(std::vector<unsigned char> bytes);
 
 }  // namespace lf::drawing

@@ -11,6 +11,7 @@
 #include "engine/render/drawing/ground_map.h"
 #include "engine/render/drawing/models.h"
 #include "engine/render/drawing/sprites.h"
+#include "engine/scene/bake_store.h"
 
 namespace lf::drawing {
 namespace {
@@ -156,7 +157,7 @@ class WorldPainter::State {
     std::vector<Vec4> inputs = GroundInputs(*lighting, graphics.All<GroundLight>());
     if (!changed && inputs == groundInputs) return;
     groundInputs = std::move(inputs);
-    const GroundMap map = PaintGroundMap(scenery, *lighting, graphics.All<GroundLight>());
+    const GroundMap map = GroundMapFor(graphics);
     groundScaleAndOffset = {1.0f / map.size, -map.corner / map.size};
     BindGround();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.pixels.Width(), map.pixels.Height(), 0, GL_RGBA,
@@ -165,6 +166,21 @@ class WorldPainter::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glActiveTexture(GL_TEXTURE0);
+  }
+
+  /// Takes the map from the disk where it was painted from all the same before, and keeps it there
+  /// otherwise: the shadows of a whole building take long to paint.
+  GroundMap GroundMapFor(const Graphics& graphics) const {
+    const std::vector<GroundLight*>& lights = graphics.All<GroundLight>();
+    if (graphics.bakeFolder.empty()) return PaintGroundMap(scenery, *lighting, lights);
+    const BakeStore store(graphics.bakeFolder, "ground");
+    const uint64_t key = GroundMapKey(scenery, *lighting, lights);
+    if (auto kept = store.Find(key)) {
+      if (std::optional<GroundMap> map = Unpacked(std::move(*kept))) return std::move(*map);
+    }
+    GroundMap map = PaintGroundMap(scenery, *lighting, lights);
+    store.Keep(key, Packed(map));
+    return map;
   }
 
   /// Returns how many of the runs are opaque, and where the blended ones that follow them end: the

@@ -1,4 +1,4 @@
-#include "engine/navigation/bake_store.h"
+#include "engine/scene/bake_store.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -6,14 +6,13 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<char, 8> kMagic = {'L', 'F', 'B', 'A', 'K', 'E', '0', '1'};
+constexpr std::array<char, 8> kMagic = {'L', 'F', 'B', 'A', 'K', 'E', '0', '2'};
 
 struct Header {
   std::array<char, 8> magic = kMagic;
@@ -26,23 +25,32 @@ struct Header {
 
 uint64_t BakeKey::Of(std::span<const unsigned char> bytes) {
   BakeKey key;
-  for (const unsigned char byte : bytes) key.Add(byte);
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof(word));
+    key.AddWord(word);
+  }
+  for (; i < bytes.size(); ++i) key.Add(bytes[i]);
   return key.Value();
 }
 
 std::optional<std::vector<unsigned char>> BakeStore::Find(uint64_t key) const {
-  std::ifstream file(PathOf(key), std::ios::binary);
+  std::ifstream file(PathOf(key), std::ios::binary | std::ios::ate);
   if (!file) return {};
-  const std::vector<unsigned char> text{std::istreambuf_iterator<char>(file), {}};
+  const std::streamoff length = file.tellg();
   Header header;
-  if (text.size() < sizeof(header)) return {};
-  std::memcpy(&header, text.data(), sizeof(header));
-  const std::span<const unsigned char> body = std::span(text).subspan(sizeof(header));
-  if (header.magic != kMagic || header.key != key || header.size != body.size() ||
-      header.checksum != BakeKey::Of(body)) {
+  if (length < static_cast<std::streamoff>(sizeof(header))) return {};
+  file.seekg(0);
+  file.read(reinterpret_cast<char*>(&header), sizeof(header));
+  if (!file || header.magic != kMagic || header.key != key ||
+      header.size != static_cast<uint64_t>(length) - sizeof(header)) {
     return {};
   }
-  return std::vector<unsigned char>(body.begin(), body.end());
+  std::vector<unsigned char> body(header.size);
+  file.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()));
+  if (!file || header.checksum != BakeKey::Of(body)) return {};
+  return body;
 }
 
 void BakeStore::Keep(uint64_t key, std::span<const unsigned char> bytes) const {
@@ -66,8 +74,6 @@ void BakeStore::Keep(uint64_t key, std::span<const unsigned char> bytes) const {
   if (error) fs::remove(aside, error);
 }
 
-fs::path BakeStore::PathOf(uint64_t key) const {
-  return folder / fmt::format("navigation-{:016x}.bake", key);
-}
+fs::path BakeStore::PathOf(uint64_t key) const { return folder / fmt::format("{}-{:016x}.bake", kind, key); }
 
 }  // namespace lf
