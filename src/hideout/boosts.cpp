@@ -118,7 +118,11 @@ void SpecialHelper::OnFrame() {
   SetAnimation();
   playerClose = DistanceToPlayer() < kGreetDistance;
   agent->stopped = playerClose;
-  playerClose ? OpenWhileNear(*adAnim) : Patrol();
+  if (playerClose) {
+    OpenWhileNear(*adAnim);
+  } else {
+    Patrol();
+  }
 }
 
 void SpecialHelper::SetRotation() {

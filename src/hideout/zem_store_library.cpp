@@ -43,7 +43,11 @@ void ZemStoreItemLibrary::OnCreate() {
 
 void ZemStoreItemLibrary::LoadJSON() {
   const std::string saved = prefs().Get(keys::kZemStoreItems);
-  saved.empty() ? LoadJSONFromResourceFolder() : LoadJSONFromPrefs(saved);
+  if (saved.empty()) {
+    LoadJSONFromResourceFolder();
+  } else {
+    LoadJSONFromPrefs(saved);
+  }
 }
 
 void ZemStoreItemLibrary::LoadJSONFromResourceFolder() {

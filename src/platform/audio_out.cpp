@@ -146,7 +146,11 @@ void AudioOut::SetVolume(float volume) {
 
 void AudioOut::SetPaused(bool paused) {
   if (driver != AudioDriver::SoundCard) return;
-  paused ? alcDevicePauseSOFT(device->card) : alcDeviceResumeSOFT(device->card);
+  if (paused) {
+    alcDevicePauseSOFT(device->card);
+  } else {
+    alcDeviceResumeSOFT(device->card);
+  }
 }
 
 std::vector<float> AudioOut::Listen(int samples) {

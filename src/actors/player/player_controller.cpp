@@ -61,7 +61,11 @@ void PlayerController::OnFrame() {
   const bool strafing = aiming && enemyTarget && !swimming;
   if (shooting) shooting->currShootableCollisionTarget = strafing ? enemyTarget : nullptr;
   if (canMove) turn.Toward(*modelHolder, targetModelRotation, kTurnSeconds);
-  strafing ? BlendAiming(stick) : BlendRunning(stick);
+  if (strafing) {
+    BlendAiming(stick);
+  } else {
+    BlendRunning(stick);
+  }
 }
 
 void PlayerController::BlendAiming(Vec3 stick) {

@@ -219,7 +219,11 @@ void MeshBuilder::Box(Vec3 centre, Vec3 size, Color color, float bevel) {
   };
   const auto outward = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     const bool clockwise = glm::dot(glm::cross(c - a, d - b), a - centre) > 0;
-    clockwise ? Face({a, b, c, d}, color) : Face({d, c, b, a}, color);
+    if (clockwise) {
+      Face({a, b, c, d}, color);
+    } else {
+      Face({d, c, b, a}, color);
+    }
   };
   for (int axis = 0; axis < 3; ++axis) {
     const int second = (axis + 1) % 3;

@@ -34,9 +34,19 @@ void Component::Refresh() {
   const bool due = enabled && owner->Active();
   if (due == awake) return;
   awake = due;
-  awake ? home->JoinSteps(*this) : home->LeaveSteps();
+  if (awake) {
+    home->JoinSteps(*this);
+  } else {
+    home->LeaveSteps();
+  }
   if (awake && !started) home->toStart.emplace_back(this);
-  Guard(*this, [this] { awake ? OnEnable() : OnDisable(); });
+  Guard(*this, [this] {
+    if (awake) {
+      OnEnable();
+    } else {
+      OnDisable();
+    }
+  });
 }
 
 void Component::OnFixedStep() { home->DropUnusedStep(*this, World::Step::Fixed); }
