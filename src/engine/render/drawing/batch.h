@@ -23,6 +23,8 @@ struct Surface {
   float dissolve = 0;
   Color edge;
   float arc = 0;
+  /// Opaque, and marks where it shows, since it stays in sight through whatever hides it.
+  bool marks = false;
 
   bool operator==(const Surface&) const = default;
 };

@@ -14,36 +14,6 @@ constexpr Color kUsualEdge = Rgb(0xFFB43C);
 /// Limbs swing and fall beyond the pose that a figure is modelled in.
 constexpr float kFigureReach = 1.8f;
 
-/// Where each part of a renderer's mesh is in the world.
-class Pose {
- public:
-  explicit Pose(const MeshRenderer& renderer) : last(renderer.PartCount() - 1) {
-    for (size_t i = 0; i <= last; ++i) {
-      const Mat4 matrix = renderer.PartMatrix(i);
-      const glm::mat3 axes(matrix);
-      // Exact for a matrix that does not shear, and safe for one that is scaled to nothing.
-      const glm::mat3 turn(Normalized(axes[0]), Normalized(axes[1]), Normalized(axes[2]));
-      parts[i] = {axes, matrix[3], turn};
-    }
-  }
-
-  bool Mirrored() const { return glm::determinant(parts[0].axes) < 0; }
-  Vec3 Position(const Vertex& vertex) const { return Of(vertex).axes * vertex.position + Of(vertex).origin; }
-  Vec3 Normal(const Vertex& vertex) const { return Of(vertex).turn * vertex.normal; }
-
- private:
-  struct Part {
-    glm::mat3 axes;
-    Vec3 origin;
-    glm::mat3 turn;
-  };
-
-  const Part& Of(const Vertex& vertex) const { return parts[std::min<size_t>(vertex.part, last)]; }
-
-  size_t last;
-  std::array<Part, FigureRenderer::kMostBones> parts;
-};
-
 /// Lists those triangles of the vertices from `first` on that face the eye.
 void AddFacing(Batch& batch, size_t first, std::span<const uint32_t> indices, Vec3 eye, bool reversed) {
   const WorldVertex* vertices = batch.vertices.data() + first;
@@ -72,7 +42,18 @@ Surface SurfaceOf(const Material& material) {
 
 }  // namespace
 
+Pose::Pose(const MeshRenderer& renderer) : last(renderer.PartCount() - 1) {
+  for (size_t i = 0; i <= last; ++i) {
+    const Mat4 matrix = renderer.PartMatrix(i);
+    const glm::mat3 axes(matrix);
+    // Exact for a matrix that does not shear, and safe for one that is scaled to nothing.
+    const glm::mat3 turn(Normalized(axes[0]), Normalized(axes[1]), Normalized(axes[2]));
+    parts[i] = {axes, matrix[3], turn};
+  }
+}
+
 void Models::Gather(const Graphics& graphics, const View& view) {
+  shown.clear();
   opaque.clear();
   blended.clear();
   seenThrough.clear();
@@ -88,15 +69,32 @@ void Models::Gather(const Graphics& graphics, const View& view) {
     const float radius =
         glm::length(mesh.bounds.Size() * scale) / 2 * (renderer->PartCount() > 1 ? kFigureReach : 1);
     if (!view.Sees(centre, radius, renderer->object().layer)) continue;
-    if (renderer->ShownThrough()) seenThrough.push_back(renderer);
+
+    Shown& added = shown.emplace_back(Shown{.mesh = &mesh, .pose = Pose(*renderer)});
+    if (const Outline* outline = renderer->ShownOutline()) {
+      const auto [entry, isNew] = hulls.try_emplace(renderer->mesh);
+      if (isNew) entry->second = MakeOutlineHull(mesh);
+      added.hull = &entry->second;
+      added.outlineWidth = outline->width;
+      added.outlineColor = Premultiplied(outline->color, Blend::Opaque);
+    }
+    if (const SeenThrough* through = renderer->ShownThrough()) {
+      added.seenThrough = true;
+      added.seenThroughColor = Premultiplied(through->color, Blend::Alpha);
+      seenThrough.push_back(shown.size() - 1);
+    }
 
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
-      const Piece piece{renderer, slot, SurfaceOf(*renderer->SharedMaterial(slot)), view.Depth(centre)};
+      const Material& material = *renderer->SharedMaterial(slot);
+      Piece piece{shown.size() - 1, slot, SurfaceOf(material), Tint(material), view.Depth(centre)};
+      piece.surface.marks = added.seenThrough && !piece.surface.blended;
       if (piece.surface.dissolve < 1) (piece.surface.blended ? blended : opaque).push_back(piece);
     }
   }
 
-  const auto kind = [](const Surface& s) { return std::tuple(s.dissolve, s.arc, s.lit, s.texture.get()); };
+  const auto kind = [](const Surface& s) {
+    return std::tuple(s.dissolve, s.arc, s.lit, s.texture.get(), s.marks);
+  };
   std::stable_sort(opaque.begin(), opaque.end(), [&](const Piece& a, const Piece& b) {
     return std::pair(kind(a.surface), a.depth) < std::pair(kind(b.surface), b.depth);
   });
@@ -104,10 +102,29 @@ void Models::Gather(const Graphics& graphics, const View& view) {
                    [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
 }
 
+void Models::MakeRoom(Batch& batch) const {
+  size_t vertices = 0;
+  size_t indices = 0;
+  for (const Piece& piece : opaque) {
+    const Shown& model = shown[piece.shown];
+    vertices += model.mesh->vertices.size();
+    indices += model.mesh->slots[static_cast<size_t>(piece.slot)].size();
+    if (piece.slot == 0 && model.hull) {
+      vertices += model.hull->vertices.size();
+      indices += model.hull->slots[0].size();
+    }
+  }
+  batch.vertices.reserve(batch.vertices.size() + vertices);
+  batch.indices.reserve(batch.indices.size() + indices);
+  // A piece and an outline may each start a run.
+  batch.runs.reserve(batch.runs.size() + opaque.size() * 2);
+}
+
 void Models::AddOpaque(Batch& batch, const View& view) {
   for (const Piece& piece : opaque) AddPiece(batch, view, piece);
   for (const Piece& piece : opaque) {
-    if (piece.slot == 0 && piece.surface.dissolve == 0) AddOutline(batch, view, *piece.renderer);
+    const Shown& model = shown[piece.shown];
+    if (piece.slot == 0 && piece.surface.dissolve == 0 && model.hull) AddOutline(batch, view, model);
   }
 }
 
@@ -118,33 +135,29 @@ void Models::AddBlended(Batch& batch, const View& view) const {
 void Models::AddSeenThrough(Batch& batch, const View& view) const {
   const Surface flat{.lit = false, .blended = true};
   if (!seenThrough.empty()) batch.runs.push_back({flat, batch.indices.size()});
-  for (const MeshRenderer* renderer : seenThrough) {
-    const MeshData& mesh = renderer->mesh->Data();
-    const Pose pose(*renderer);
-    const glm::u8vec4 color = Premultiplied(renderer->ShownThrough()->color, Blend::Alpha);
+  for (const size_t index : seenThrough) {
+    const Shown& model = shown[index];
+    const Pose& pose = model.pose;
     const size_t first = batch.vertices.size();
-    for (const Vertex& vertex : mesh.vertices)
-      batch.vertices.push_back({.position = pose.Position(vertex), .color = color});
-    for (const std::vector<uint32_t>& slot : mesh.slots)
+    for (const Vertex& vertex : model.mesh->vertices)
+      batch.vertices.push_back({.position = pose.Position(vertex), .color = model.seenThroughColor});
+    for (const std::vector<uint32_t>& slot : model.mesh->slots)
       AddFacing(batch, first, slot, view.eye, pose.Mirrored());
 
     // Its outline too, or the outline of an arm would hide the chest behind it.
-    const Outline* outline = renderer->ShownOutline();
-    const auto hull = outline ? hulls.find(renderer->mesh) : hulls.end();
-    if (hull == hulls.end()) continue;
+    if (!model.hull) continue;
     const size_t hullFirst = batch.vertices.size();
-    for (const Vertex& vertex : hull->second.vertices) {
-      batch.vertices.push_back(
-          {.position = pose.Position(vertex) + pose.Normal(vertex) * outline->width, .color = color});
+    for (const Vertex& vertex : model.hull->vertices) {
+      batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
+                                .color = model.seenThroughColor});
     }
-    AddFacing(batch, hullFirst, hull->second.slots[0], view.eye, !pose.Mirrored());
+    AddFacing(batch, hullFirst, model.hull->slots[0], view.eye, !pose.Mirrored());
   }
 }
 
-void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
-  const MeshData& mesh = piece.renderer->mesh->Data();
-  const Pose pose(*piece.renderer);
-  const Tint tint(*piece.renderer->SharedMaterial(piece.slot));
+void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) const {
+  const MeshData& mesh = *shown[piece.shown].mesh;
+  const Pose& pose = shown[piece.shown].pose;
   // Without a texture to follow, the holes are laid over the model so that they move with it.
   const bool needsPattern = piece.surface.dissolve > 0 && !piece.surface.texture;
 
@@ -152,7 +165,7 @@ void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
   batch.vertices.resize(first + mesh.vertices.size());
   WorldVertex* placed = batch.vertices.data() + first;
   for (const Vertex& vertex : mesh.vertices) {
-    *placed = tint.Apply(vertex, pose.Position(vertex), pose.Normal(vertex));
+    *placed = piece.tint.Apply(vertex, pose.Position(vertex), pose.Normal(vertex));
     if (needsPattern) placed->uv = Vec2(vertex.position) + Vec2(0.6f, 0.8f) * vertex.position.z;
     ++placed;
   }
@@ -160,22 +173,15 @@ void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
   AddFacing(batch, first, mesh.slots[static_cast<size_t>(piece.slot)], view.eye, pose.Mirrored());
 }
 
-void Models::AddOutline(Batch& batch, const View& view, const MeshRenderer& renderer) {
-  const Outline* outline = renderer.ShownOutline();
-  if (!outline) return;
-  const auto [entry, isNew] = hulls.try_emplace(renderer.mesh);
-  if (isNew) entry->second = MakeOutlineHull(renderer.mesh->Data());
-  const MeshData& hull = entry->second;
-  const Pose pose(renderer);
-  const glm::u8vec4 color = Premultiplied(outline->color, Blend::Opaque);
-
+void Models::AddOutline(Batch& batch, const View& view, const Shown& model) {
+  const Pose& pose = model.pose;
   const size_t first = batch.vertices.size();
-  for (const Vertex& vertex : hull.vertices) {
-    batch.vertices.push_back(
-        {.position = pose.Position(vertex) + pose.Normal(vertex) * outline->width, .color = color});
+  for (const Vertex& vertex : model.hull->vertices) {
+    batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
+                              .color = model.outlineColor});
   }
-  batch.Use({.lit = false});
-  AddFacing(batch, first, hull.slots[0], view.eye, !pose.Mirrored());
+  batch.Use({.lit = false, .marks = model.seenThrough});
+  AddFacing(batch, first, model.hull->slots[0], view.eye, !pose.Mirrored());
 }
 
 }  // namespace lf::drawing

@@ -1,16 +1,44 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/render/drawing/batch.h"
 #include "engine/render/drawing/view.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace lf::drawing {
 
-/// Places the renderers that are not scenery, afresh for each frame.
+/// Where each part of a renderer's mesh is in the world.
+class Pose {
+ public:
+  explicit Pose(const MeshRenderer& renderer);
+
+  bool Mirrored() const { return glm::determinant(parts[0].axes) < 0; }
+  Vec3 Position(const Vertex& vertex) const { return Of(vertex).axes * vertex.position + Of(vertex).origin; }
+  Vec3 Normal(const Vertex& vertex) const { return Of(vertex).turn * vertex.normal; }
+
+ private:
+  struct Part {
+    glm::mat3 axes;
+    Vec3 origin;
+    glm::mat3 turn;
+  };
+
+  const Part& Of(const Vertex& vertex) const { return parts[std::min<size_t>(vertex.part, last)]; }
+
+  size_t last;
+  std::array<Part, FigureRenderer::kMostBones> parts;
+};
+
+/// Places the renderers that are not scenery, afresh for each frame. Only `Gather` reads the world: what
+/// it found is placed later, and the opaque part of it may be placed on another thread meanwhile.
 class Models {
  public:
   void Gather(const Graphics& graphics, const View& view);
+  /// Makes room in the batch for what `AddOpaque` adds to it, so that a thread that runs it takes no
+  /// memory of its own.
+  void MakeRoom(Batch& batch) const;
   void AddOpaque(Batch& batch, const View& view);
   /// From far to near.
   void AddBlended(Batch& batch, const View& view) const;
@@ -19,19 +47,34 @@ class Models {
   void AddSeenThrough(Batch& batch, const View& view) const;
 
  private:
+  /// A renderer that is drawn, and what it is drawn with.
+  struct Shown {
+    const MeshData* mesh;
+    Pose pose;
+    /// Null for a renderer that is not outlined.
+    const MeshData* hull = nullptr;
+    float outlineWidth = 0;
+    glm::u8vec4 outlineColor{0};
+    bool seenThrough = false;
+    glm::u8vec4 seenThroughColor{0};
+  };
+
   struct Piece {
-    const MeshRenderer* renderer;
+    size_t shown;
     int slot;
     Surface surface;
+    Tint tint;
     float depth;
   };
 
-  static void AddPiece(Batch& batch, const View& view, const Piece& piece);
-  void AddOutline(Batch& batch, const View& view, const MeshRenderer& renderer);
+  void AddPiece(Batch& batch, const View& view, const Piece& piece) const;
+  static void AddOutline(Batch& batch, const View& view, const Shown& shown);
 
+  std::vector<Shown> shown;
   std::vector<Piece> opaque;
   std::vector<Piece> blended;
-  std::vector<const MeshRenderer*> seenThrough;
+  /// Of `shown`.
+  std::vector<size_t> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
 };
 

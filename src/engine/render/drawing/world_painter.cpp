@@ -11,6 +11,7 @@
 #include "engine/render/drawing/ground_map.h"
 #include "engine/render/drawing/models.h"
 #include "engine/render/drawing/sprites.h"
+#include "engine/render/drawing/worker.h"
 #include "engine/scene/bake_store.h"
 
 namespace lf::drawing {
@@ -114,17 +115,30 @@ class WorldPainter::State {
     view = View(*camera, graphics.screenSize);
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
+    // The figures are placed on another thread while the building is sent, and the rasteriser starts on
+    // the building while the figures are sent.
+    models.Gather(graphics, view);
+    moving.Clear();
+    models.MakeRoom(moving);
+    placer.Start([this] { models.AddOpaque(moving, view); });
     PrepareScenery(graphics);
-    const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare);
     if (!graphics.isolation.alone)
       DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
+    glFlush();
+    placer.Wait();
+    const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
+    // The nearest surface at each pixel leaves its mark, or none, in the stencil.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
+    glDisable(GL_STENCIL_TEST);
+    // The rasteriser draws the models while the rest is sent.
+    glFlush();
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -183,12 +197,10 @@ class WorldPainter::State {
     return map;
   }
 
-  /// Returns how many of the runs are opaque, and where the blended ones that follow them end: the
-  /// shapes of what is seen through the rest come last.
+  /// Adds what follows the opaque models to the batch and sends it. Returns how many of the runs are
+  /// opaque, and where the blended ones that follow them end: the shapes of what is seen through the rest
+  /// come last.
   std::pair<size_t, size_t> PrepareModels(const Graphics& graphics) {
-    moving.Clear();
-    models.Gather(graphics, view);
-    models.AddOpaque(moving, view);
     const size_t opaqueRuns = moving.runs.size();
     const bool everything = !graphics.isolation.alone;
     if (everything) AddBlobShadows(moving, graphics, view);
@@ -203,8 +215,8 @@ class WorldPainter::State {
     return {opaqueRuns, seenThroughRuns};
   }
 
-  // Where a figure that must stay in sight is hidden, its flat shape is laid over what hides it. What
-  // shows of the figures is marked first, so that none is shaded where one of its parts is before
+  // Where a figure that must stay in sight is hidden, its flat shape is laid over what hides it. The
+  // stencil holds where such figures show, so that none is shaded where one of its parts is before
   // another, and each pixel is shaded once.
   void DrawSeenThrough(size_t first) {
     if (first == moving.runs.size()) return;
@@ -213,12 +225,6 @@ class WorldPainter::State {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -kOwnSurfaceOffset);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0);
-
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glDepthFunc(GL_GREATER);
     DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0);
@@ -232,14 +238,16 @@ class WorldPainter::State {
     glBindTexture(GL_TEXTURE_2D, groundTexture);
   }
 
+  /// With `marking`, each run leaves 1 in the stencil where it shows if it marks, and 0 if not.
   void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end,
-                float groundShare) {
+                float groundShare, bool marking = false) {
     buffers.Bind();
     for (size_t i = first; i < end; ++i) {
       const Batch::Run& run = batch.runs[i];
       const size_t endIndex = i + 1 < batch.runs.size() ? batch.runs[i + 1].firstIndex : batch.indices.size();
       const auto count = static_cast<GLsizei>(endIndex - run.firstIndex);
       if (count == 0) continue;
+      if (marking) glStencilFunc(GL_ALWAYS, run.surface.marks ? 1 : 0, 0xFF);
       Use(run.surface, groundShare);
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
@@ -293,6 +301,8 @@ class WorldPainter::State {
   Models models;
   Batch moving;
   BatchBuffers movingBuffers;
+  // Last, so that it stops before what its task works on goes.
+  Worker placer;
 };
 
 WorldPainter::WorldPainter(Gpu& gpu) : state(std::make_unique<State>(gpu)) {}
