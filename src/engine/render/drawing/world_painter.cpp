@@ -239,8 +239,8 @@ class WorldPainter::State {
   }
 
   /// With `marking`, each run leaves 1 in the stencil where it shows if it marks, and 0 if not.
-  void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end,
-                float groundShare, bool marking = false) {
+  void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end, float groundShare,
+                bool marking = false) {
     buffers.Bind();
     for (size_t i = first; i < end; ++i) {
       const Batch::Run& run = batch.runs[i];
