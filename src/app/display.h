@@ -12,7 +12,7 @@ class Display {
   explicit Display(const WindowOptions& options) : window(options) {}
 
   void Draw(World& world) {
-    renderer.Draw(world);
+    renderer.Draw(world, [&] { overlay.Prepare(world); });
     overlay.Draw(world);
   }
 

@@ -51,8 +51,9 @@ OverlayPass::~OverlayPass() {
   glDeleteTextures(1, &sheet);
 }
 
+void OverlayPass::Prepare(const World& world) { PaintWidgets(world, atlas, list); }
+
 void OverlayPass::Draw(const World& world) {
-  PaintWidgets(world, atlas, list);
   const Vec2 screenSize = world.Service<Graphics>().screenSize;
   glActiveTexture(GL_TEXTURE0);
   SendNewGlyphs();

@@ -13,7 +13,10 @@ class OverlayPass {
   OverlayPass(const OverlayPass&) = delete;
   OverlayPass& operator=(const OverlayPass&) = delete;
 
-  /// Draws into the bound framebuffer, whose depth test and culling must be off.
+  /// Lays out what `Draw` draws. It only reads the world, and touches no GL, so it may run on another
+  /// thread while the world is drawn.
+  void Prepare(const World& world);
+  /// Draws what was prepared into the bound framebuffer, whose depth test and culling must be off.
   void Draw(const World& world);
 
  private:

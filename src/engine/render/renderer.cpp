@@ -18,11 +18,11 @@ Renderer::Renderer() : state(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(World& world) {
+void Renderer::Draw(World& world, const std::function<void()>& meanwhile) {
   state->gpu.stats = {};
   state->gpu.Sweep();
   state->frameSize = world.Service<Graphics>().screenSize;
-  state->painter.Draw(world);
+  state->painter.Draw(world, meanwhile);
 }
 
 Bitmap Renderer::ReadPixels() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/gpu.h"
@@ -16,7 +17,8 @@ class Renderer {
 
   /// Starts a frame: clears the bound framebuffer and draws what the main camera sees, at the size
   /// `Graphics::screenSize`. It leaves depth test, culling and blending off, for the widgets.
-  void Draw(World& world);
+  /// `meanwhile` runs on another thread while the models are sent; it may read the world, not change it.
+  void Draw(World& world, const std::function<void()>& meanwhile = {});
   /// What has been drawn of this frame, widgets included. Call it before the buffers are swapped.
   Bitmap ReadPixels() const;
   /// Waits until the driver has drawn all it was given.

@@ -20,6 +20,12 @@ void Worker::Wait() {
   if (fault) std::rethrow_exception(std::exchange(fault, nullptr));
 }
 
+void Worker::Settle() noexcept {
+  std::unique_lock lock(mutex);
+  changed.wait(lock, [this] { return !task; });
+  fault = nullptr;
+}
+
 void Worker::Serve(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
   // A task handed over is run even when the stop comes with it, since its caller may be waiting.

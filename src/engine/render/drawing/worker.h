@@ -19,6 +19,9 @@ class Worker {
   void Start(std::function<void()> task);
   /// Returns when the task has ended, and throws what it threw.
   void Wait();
+  /// Returns when the task has ended, and forgets what it threw: for leaving while something else is
+  /// thrown.
+  void Settle() noexcept;
 
  private:
   void Serve(const std::stop_token& stop);

@@ -101,6 +101,18 @@ std::vector<Vec4> GroundInputs(const Lighting& lighting, const std::vector<Groun
   return inputs;
 }
 
+/// Waits for a worker when it goes, so that no task outlives the frame that handed it over.
+class Settling {
+ public:
+  explicit Settling(Worker& worker) : worker(worker) {}
+  ~Settling() { worker.Settle(); }
+  Settling(const Settling&) = delete;
+  Settling& operator=(const Settling&) = delete;
+
+ private:
+  Worker& worker;
+};
+
 }  // namespace
 
 class WorldPainter::State {
@@ -108,15 +120,19 @@ class WorldPainter::State {
   explicit State(Gpu& gpu) : gpu(gpu) { glGenTextures(1, &groundTexture); }
   ~State() { glDeleteTextures(1, &groundTexture); }
 
-  void Draw(const Graphics& graphics) {
+  void Draw(const Graphics& graphics, const std::function<void()>& meanwhile) {
     const Camera* camera = graphics.MainCamera();
     Clear(graphics.screenSize, camera ? camera->background : kBlack);
-    if (!camera) return;
+    if (!camera) {
+      if (meanwhile) meanwhile();
+      return;
+    }
     view = View(*camera, graphics.screenSize);
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
     // The figures are placed on another thread while the building is sent, and the rasteriser starts on
     // the building while the figures are sent.
+    const Settling settling{placer};
     models.Gather(graphics, view);
     moving.Clear();
     models.MakeRoom(moving);
@@ -132,6 +148,8 @@ class WorldPainter::State {
     glFlush();
     placer.Wait();
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
+    // What follows only sends what was gathered, so the world is the other thread's to read.
+    if (meanwhile) placer.Start(meanwhile);
     // The nearest surface at each pixel leaves its mark, or none, in the stencil.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -151,6 +169,7 @@ class WorldPainter::State {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    placer.Wait();
   }
 
  private:
@@ -309,6 +328,8 @@ WorldPainter::WorldPainter(Gpu& gpu) : state(std::make_unique<State>(gpu)) {}
 
 WorldPainter::~WorldPainter() = default;
 
-void WorldPainter::Draw(const World& world) { state->Draw(world.Service<Graphics>()); }
+void WorldPainter::Draw(const World& world, const std::function<void()>& meanwhile) {
+  state->Draw(world.Service<Graphics>(), meanwhile);
+}
 
 }  // namespace lf::drawing

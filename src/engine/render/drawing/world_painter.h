@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/gpu.h"
@@ -12,8 +13,9 @@ class WorldPainter {
   explicit WorldPainter(Gpu& gpu);
   ~WorldPainter();
 
-  /// Into the bound framebuffer, which it clears.
-  void Draw(const World& world);
+  /// Into the bound framebuffer, which it clears. `meanwhile` runs on another thread while the models
+  /// are sent, and has ended when this returns.
+  void Draw(const World& world, const std::function<void()>& meanwhile = {});
 
  private:
   class State;
