@@ -185,6 +185,29 @@ TEST_F(RendererTest, FiguresFollowTheirBonesWearOutlinesAndDissolveAlone) {
   EXPECT_EQ(HueAt({0, 2, 8}), "green");
 }
 
+TEST_F(RendererTest, WhatIsSeenThroughShowsThroughWhatHidesItButNotThroughItself) {
+  const Vec3 centre{0, 1, 0};
+  Run(1);
+  const Vec3 toCamera = Normalized(camera.object().Position() - centre);
+  // A part of its own lies behind its body.
+  Object& hero = AddModel(root, "Hero", MakeMesh([=](MeshBuilder& b) {
+                            b.Box(centre, Vec3(1), kRed);
+                            b.Box(centre - toCamera * 0.8f, Vec3(0.3f), kRed);
+                          }))
+                     .object();
+  hero.Add<SeenThrough>().color = kGreen;
+  Draw();
+  EXPECT_EQ(HueAt(centre), "red");
+
+  // Drawn after the hero, since its surface sorts after the hero's.
+  MeshRenderer& wall = AddModel(
+      root, "Wall", MakeMesh([=](MeshBuilder& b) { b.Box(centre + toCamera * 3.0f, Vec3(3), kWhite); }));
+  wall.SetMaterial(MakeMaterial(kWhite, Shading::Lit, Blend::Opaque, Plain(kBlue)));
+  Draw();
+  EXPECT_EQ(HueAt(centre), "green");
+  EXPECT_EQ(HueAt(centre + toCamera * 3.0f + camera.object().Right() * 1.2f), "blue");
+}
+
 TEST_F(RendererTest, DrawsLinesParticlesArcsAndPhotos) {
   auto& line = root.Add<LineRenderer>();
   line.points = {{-6, 1, 6}, {6, 1, 9}};
