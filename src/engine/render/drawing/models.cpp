@@ -30,6 +30,32 @@ void AddFacing(Batch& batch, size_t first, std::span<const uint32_t> indices, Ve
   batch.indices.resize(count);
 }
 
+/// As `AddFacing`, for the hull of an outline drawn inside out: it lists only those triangles that touch
+/// one it leaves out. The rest lie behind the figure's own front, a ring of triangles or more inside its
+/// edge, which is wider than any outline. `marks` has room for a byte a vertex and a byte a triangle.
+void AddRim(Batch& batch, size_t first, std::span<const uint32_t> indices, Vec3 eye, bool reversed,
+            std::vector<uint8_t>& marks) {
+  const WorldVertex* vertices = batch.vertices.data() + first;
+  const size_t triangles = indices.size() / 3;
+  const std::span<uint8_t> kept(marks.data(), triangles);
+  const std::span<uint8_t> onEdge(marks.data() + triangles, batch.vertices.size() - first);
+  std::ranges::fill(onEdge, 0);
+  for (size_t t = 0; t < triangles; ++t) {
+    const uint32_t* corners = &indices[t * 3];
+    const Vec3 a = vertices[corners[0]].position;
+    const Vec3 normal = glm::cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+    kept[t] = (glm::dot(normal, eye - a) > 0) != reversed;
+    if (!kept[t]) onEdge[corners[0]] = onEdge[corners[1]] = onEdge[corners[2]] = 1;
+  }
+  for (size_t t = 0; t < triangles; ++t) {
+    const uint32_t* corners = &indices[t * 3];
+    if (!kept[t] || !(onEdge[corners[0]] | onEdge[corners[1]] | onEdge[corners[2]])) continue;
+    const uint32_t base = static_cast<uint32_t>(first);
+    batch.indices.insert(batch.indices.end(), {base + corners[0], base + corners[reversed ? 2 : 1],
+                                               base + corners[reversed ? 1 : 2]});
+  }
+}
+
 Surface SurfaceOf(const Material& material) {
   Surface surface{.texture = material.GetTexture(kBaseMap),
                   .lit = material.shading != Shading::Unlit,
@@ -102,7 +128,7 @@ void Models::Gather(const Graphics& graphics, const View& view) {
                    [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
 }
 
-void Models::MakeRoom(Batch& batch) const {
+void Models::MakeRoom(Batch& batch) {
   size_t vertices = 0;
   size_t indices = 0;
   for (const Piece& piece : opaque) {
@@ -114,6 +140,12 @@ void Models::MakeRoom(Batch& batch) const {
       indices += model.hull->slots[0].size();
     }
   }
+  size_t largestHull = 0;
+  for (const Shown& model : shown) {
+    if (model.hull)
+      largestHull = std::max(largestHull, model.hull->vertices.size() + model.hull->slots[0].size() / 3);
+  }
+  if (marks.size() < largestHull) marks.resize(largestHull);
   batch.vertices.reserve(batch.vertices.size() + vertices);
   batch.indices.reserve(batch.indices.size() + indices);
   // A piece and an outline may each start a run.
@@ -132,7 +164,7 @@ void Models::AddBlended(Batch& batch, const View& view) const {
   for (const Piece& piece : blended) AddPiece(batch, view, piece);
 }
 
-void Models::AddSeenThrough(Batch& batch, const View& view) const {
+void Models::AddSeenThrough(Batch& batch, const View& view) {
   const Surface flat{.lit = false, .blended = true};
   if (!seenThrough.empty()) batch.runs.push_back({flat, batch.indices.size()});
   for (const size_t index : seenThrough) {
@@ -151,7 +183,7 @@ void Models::AddSeenThrough(Batch& batch, const View& view) const {
       batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
                                 .color = model.seenThroughColor});
     }
-    AddFacing(batch, hullFirst, model.hull->slots[0], view.eye, !pose.Mirrored());
+    AddRim(batch, hullFirst, model.hull->slots[0], view.eye, !pose.Mirrored(), marks);
   }
 }
 
@@ -181,7 +213,7 @@ void Models::AddOutline(Batch& batch, const View& view, const Shown& model) {
                               .color = model.outlineColor});
   }
   batch.Use({.lit = false, .marks = model.seenThrough});
-  AddFacing(batch, first, model.hull->slots[0], view.eye, !pose.Mirrored());
+  AddRim(batch, first, model.hull->slots[0], view.eye, !pose.Mirrored(), marks);
 }
 
 }  // namespace lf::drawing

@@ -38,13 +38,13 @@ class Models {
   void Gather(const Graphics& graphics, const View& view);
   /// Makes room in the batch for what `AddOpaque` adds to it, so that a thread that runs it takes no
   /// memory of its own.
-  void MakeRoom(Batch& batch) const;
+  void MakeRoom(Batch& batch);
   void AddOpaque(Batch& batch, const View& view);
   /// From far to near.
   void AddBlended(Batch& batch, const View& view) const;
   /// The renderers that are seen through what stands before them, in their flat colours, in runs of
   /// their own.
-  void AddSeenThrough(Batch& batch, const View& view) const;
+  void AddSeenThrough(Batch& batch, const View& view);
 
  private:
   /// A renderer that is drawn, and what it is drawn with.
@@ -68,7 +68,7 @@ class Models {
   };
 
   void AddPiece(Batch& batch, const View& view, const Piece& piece) const;
-  static void AddOutline(Batch& batch, const View& view, const Shown& shown);
+  void AddOutline(Batch& batch, const View& view, const Shown& shown);
 
   std::vector<Shown> shown;
   std::vector<Piece> opaque;
@@ -76,6 +76,8 @@ class Models {
   /// Of `shown`.
   std::vector<size_t> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
+  /// Room for the work of placing the largest hull.
+  std::vector<uint8_t> marks;
 };
 
 }  // namespace lf::drawing
