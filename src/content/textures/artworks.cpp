@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "content/models/palette.h"
 #include "engine/math/random.h"
@@ -138,16 +139,19 @@ void Fruit(Bitmap& art, Random& random) {
 }  // namespace
 
 TexturePtr ArtworkTexture(int number) {
-  static std::map<int, TexturePtr> painted;
-  TexturePtr& texture = painted[number];
-  if (texture) return texture;
-  return texture =
-             MakeTexture(static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y), [number](Bitmap& art) {
-               constexpr std::array kSubjects{Sunset,   Portrait, Sailing, Shapes, Flowers,
-                                              Moonrise, Cat,      Peaks,   Fruit};
-               Random random(static_cast<uint64_t>(number));
-               kSubjects[static_cast<size_t>(number) % kSubjects.size()](art, random);
-             });
+  // Shared while something shows it; a scene that has ended leaves none behind.
+  static std::map<int, std::weak_ptr<const Texture>> painted;
+  std::weak_ptr<const Texture>& known = painted[number];
+  if (TexturePtr texture = known.lock()) return texture;
+  TexturePtr texture =
+      MakeTexture(static_cast<int>(kCanvas.x), static_cast<int>(kCanvas.y), [number](Bitmap& art) {
+        constexpr std::array kSubjects{Sunset,   Portrait, Sailing, Shapes, Flowers,
+                                       Moonrise, Cat,      Peaks,   Fruit};
+        Random random(static_cast<uint64_t>(number));
+        kSubjects[static_cast<size_t>(number) % kSubjects.size()](art, random);
+      });
+  known = texture;
+  return texture;
 }
 
 }  // namespace lf

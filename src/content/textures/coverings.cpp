@@ -1,6 +1,7 @@
 #include "content/textures/coverings.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -206,13 +207,17 @@ class Weaver {
 }  // namespace
 
 TexturePtr CoveringTexture(const Covering& covering) {
-  static std::vector<std::pair<Covering, TexturePtr>> made;
+  // Shared while something shows it; a scene that has ended leaves none behind.
+  static std::vector<std::pair<Covering, std::weak_ptr<const Texture>>> made;
+  std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
   for (const auto& [known, texture] : made) {
-    if (known == covering) return texture;
+    if (known == covering) return texture.lock();
   }
   const int side = covering.pattern == Pattern::Plain ? 2 : static_cast<int>(kSide);
   const auto paint = [covering](Bitmap& bitmap) { Weaver(bitmap, covering).Paint(covering.pattern); };
-  return made.emplace_back(covering, MakeTexture(side, side, paint, Wrap::Repeat)).second;
+  TexturePtr texture = MakeTexture(side, side, paint, Wrap::Repeat);
+  made.emplace_back(covering, texture);
+  return texture;
 }
 
 MaterialPtr FloorMaterial(const Covering& covering) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "content/models/palette.h"
 
@@ -121,10 +122,13 @@ void Notebook(Bitmap& b, int index) {
 
 TexturePtr StoreIcon(ZemStoreItemCategory category, int index) {
   constexpr std::array kPainters{Burglar, Floor, Notebook};
-  static std::map<std::pair<ZemStoreItemCategory, int>, TexturePtr> icons;
-  TexturePtr& icon = icons[{category, index}];
+  // Shared while something shows it; a scene that has ended leaves none behind.
+  static std::map<std::pair<ZemStoreItemCategory, int>, std::weak_ptr<const Texture>> icons;
+  std::weak_ptr<const Texture>& known = icons[{category, index}];
+  if (TexturePtr icon = known.lock()) return icon;
   const auto painter = kPainters[static_cast<size_t>(category)];
-  if (!icon) icon = MakeTexture(kSize, kSize, [=](Bitmap& bitmap) { painter(bitmap, index); });
+  TexturePtr icon = MakeTexture(kSize, kSize, [=](Bitmap& bitmap) { painter(bitmap, index); });
+  known = icon;
   return icon;
 }
 

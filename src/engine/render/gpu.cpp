@@ -138,6 +138,7 @@ void Gpu::Bind(const Texture& texture, int unit) {
     sent.source = texture.weak_from_this();
     sent.version = texture.version;
     SendPixels(texture.Pixels(), texture.wrap, texture.mipmaps);
+    texture.Forget();
   }
   glActiveTexture(GL_TEXTURE0);
 }

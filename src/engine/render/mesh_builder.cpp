@@ -364,6 +364,11 @@ void MeshBuilder::Extrude(const std::vector<Vec2>& outline, float front, float b
   Transformed(swapYAndZ, [&] { Prism(outline, front, back, color); });
 }
 
-MeshData MeshBuilder::Finish() { return std::exchange(data, {}); }
+MeshData MeshBuilder::Finish() {
+  // A mesh is kept for as long as it is drawn: what grew for building it goes.
+  data.vertices.shrink_to_fit();
+  for (std::vector<uint32_t>& slot : data.slots) slot.shrink_to_fit();
+  return std::exchange(data, {});
+}
 
 }  // namespace lf

@@ -12,7 +12,8 @@ class World;
 enum class Wrap { Clamp, Repeat };
 
 /// A picture for materials and widgets. It is painted when it is first drawn, so it costs nothing
-/// in a run without drawing.
+/// in a run without drawing, and its pixels go once they have been sent: the painter paints them again
+/// if they are wanted later, so it must paint the same picture every time.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   using Painter = std::function<void(Bitmap&)>;
@@ -25,12 +26,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Paints it if that is still due. A photo stays clear until it has been drawn.
   const Bitmap& Pixels() const;
-  /// For a picture that changes, such as a sheet of glyphs: it is sent again before its next use.
+  /// For a picture that changes, such as a sheet of glyphs: it is sent again before its next use, and
+  /// its pixels are kept from then on.
   Bitmap& Edit();
 
  private:
   friend class Gpu;
   friend std::shared_ptr<const Texture> MakePhoto(int width, int height, Stage stage);
+
+  /// Lets the pixels go if the painter can paint them again.
+  void Forget() const;
 
   int width;
   int height;

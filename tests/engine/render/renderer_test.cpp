@@ -91,6 +91,21 @@ TEST_F(RendererTest, SceneryFollowsItsMaterialsAndCastsShadowsUnderTheLights) {
   EXPECT_NEAR(At(inShadow).r, open, 0.02f);
 }
 
+TEST_F(RendererTest, ATextureLetGoOnceSentIsPaintedAgainForAFreshRenderer) {
+  MeshRenderer& wall = AddScenery(root, "Wall", Cube(kWhite));
+  wall.SetMaterial(std::make_shared<Material>(Shading::Wall));
+  wall.SharedMaterial()->SetTexture(kWallTopMap, Plain(kRed));
+  wall.SharedMaterial()->SetTexture(kWallOutsideMap, Plain(kBlue));
+  Draw();
+  ASSERT_EQ(HueAt({0, 2, 0}), "red");
+
+  Renderer fresh;
+  engine.Step(kFixedStep, [&] { fresh.Draw(world); });
+  picture = fresh.ReadPixels();
+  EXPECT_EQ(HueAt({0, 2, 0}), "red");
+  EXPECT_EQ(HueAt({0, 1, -1}), "blue");
+}
+
 TEST_F(RendererTest, AKeptGroundIsTakenOnlyForTheSameSceneryAndADamagedOneIsPaintedAgain) {
   const TemporaryFolder kept;
   engine.graphics.bakeFolder = kept.Path();

@@ -84,6 +84,8 @@ bool Scenery::Refresh(const Graphics& graphics) {
 
   // Seen from above, the ground is overdrawn least if it is laid from the top down.
   for (Group& group : groups) {
+    // They are kept until the scenery changes: what grew for merging them goes.
+    group.triangles.shrink_to_fit();
     if (!group.ground) continue;
     std::stable_sort(group.triangles.begin(), group.triangles.end(),
                      [](const Triangle& a, const Triangle& b) { return a.centre.y > b.centre.y; });
