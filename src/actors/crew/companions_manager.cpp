@@ -99,8 +99,10 @@ ObjectList CompanionsManager::LivingHelpers() const {
 }
 
 int CompanionsManager::FreeHelperCount() const {
-  return static_cast<int>(std::count_if(companions.begin(), companions.end(), IsLivingHelper));
+  return static_cast<int>(std::ranges::count_if(companions, IsLivingHelper));
 }
+
+bool CompanionsManager::AnyFreeHelper() const { return std::ranges::any_of(companions, IsLivingHelper); }
 
 void CompanionsManager::FindClosest(Object& painting) {
   const Vec3 spot = painting.Position();

@@ -64,6 +64,8 @@ class CompanionsManager : public Component {
   ObjectList LivingHelpers() const;
   /// How many could take an order now.
   int FreeHelperCount() const;
+  /// Whether any could; it stops at the first.
+  bool AnyFreeHelper() const;
 
   void FindClosest(Object& painting);
   void FindClosestForStatue(const ObjectList& positions, int amount, Object& statue);

@@ -28,7 +28,7 @@ void Painting::OnStart() {
 
 void Painting::OnFrame() {
   if (!player || picked) return;
-  const bool helperFree = cManager->FreeHelperCount() > 0;
+  const bool helperFree = cManager->AnyFreeHelper();
   ShowTag(helperFree && PlayerDistance() < kTagDistance);
   if (!StepTimer(helperFree, allDirections || PlayerInFront())) return;
 

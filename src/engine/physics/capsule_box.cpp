@@ -67,6 +67,16 @@ btScalar NearestAlong(const btVector3& a, const btVector3& b, const btVector3& h
   return (low + high) / 2;
 }
 
+/// How far the segment from `a` to `b` at least is from the box, along the axis where they are furthest
+/// apart: no point of the segment is nearer than that.
+btScalar LeastGap(const btVector3& a, const btVector3& b, const btVector3& half) {
+  btScalar gap = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    gap = std::max({gap, std::min(a[axis], b[axis]) - half[axis], -half[axis] - std::max(a[axis], b[axis])});
+  }
+  return gap;
+}
+
 struct MakeCapsuleBox final : btCollisionAlgorithmCreateFunc {
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* body0,
@@ -120,6 +130,13 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   tip[capsule.getUpAxis()] = capsule.getHalfHeight();
   const btVector3 a = boxPlace.invXform(capsuleBody.getWorldTransform()(tip));
   const btVector3 b = boxPlace.invXform(capsuleBody.getWorldTransform()(-tip));
+  // The broad phase pairs them while their padded bounds meet. Where even the nearest point would lie
+  // beyond the reach of a contact, the search is skipped: each point it found would be turned away.
+  constexpr btScalar kRoundingRoom = 1e-3f;
+  if (LeastGap(a, b, half) - radius > manifold->getContactBreakingThreshold() + kRoundingRoom) {
+    if (ownManifold) result->refreshContactPoints();
+    return;
+  }
 
   // Where the capsule's sides may rest: its ends, the points where its core crosses the planes of
   // the box's faces (which hold it where it lies over an edge of a face), and the nearest point,

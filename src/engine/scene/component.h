@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/math/math.h"
 #include "engine/scene/ref.h"
@@ -103,5 +107,59 @@ class Component : public Tracked {
   /// One bit for each kind of contact that this component leaves as it is.
   uint8_t unheardContacts = 0;
 };
+
+namespace cast_detail {
+
+/// One for each class that components are asked to be, so that its address names the question.
+template <class T>
+inline constexpr char kQuestion = 0;
+
+struct Answer {
+  const void* question = nullptr;
+  const std::type_info* type = nullptr;
+  bool is = false;
+};
+
+inline constexpr size_t kSlots = 1024;
+/// How far a question looks for its answer or a free slot; past that it is asked anew every time.
+inline constexpr size_t kProbes = 8;
+inline thread_local std::array<Answer, kSlots> answers{};
+
+/// Whether `component` is a `T`, from the table where it can be.
+template <class T>
+bool Is(Component& component) {
+  const void* question = &kQuestion<T>;
+  const std::type_info* type = &typeid(component);
+  constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
+  const uint64_t key = (reinterpret_cast<uintptr_t>(question) ^ reinterpret_cast<uintptr_t>(type)) * kSpread;
+  for (size_t probe = 0, at = key >> 54; probe < kProbes; ++probe, at = (at + 1) % kSlots) {
+    Answer& answer = answers[at];
+    if (answer.question == question && answer.type == type) return answer.is;
+    if (!answer.question) {
+      answer = {question, type, dynamic_cast<T*>(&component) != nullptr};
+      return answer.is;
+    }
+  }
+  return dynamic_cast<T*>(&component) != nullptr;
+}
+
+}  // namespace cast_detail
+
+/// `dynamic_cast<T*>(&component)`, with the answer for each concrete class remembered. It depends on
+/// nothing else, and the scene asks the same few questions of the same few classes thousands of
+/// times a frame, where a plain cast compares type names along the hierarchy each time.
+template <class T>
+T* CastComponent(Component& component) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return &component;
+  } else if (!cast_detail::Is<T>(component)) {
+    return nullptr;
+  } else if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(&component);
+  } else {
+    // An interface is reached across the hierarchy.
+    return dynamic_cast<T*>(&component);
+  }
+}
 
 }  // namespace lf

@@ -103,7 +103,7 @@ class Object final : public Tracked {
   template <class T>
   T* Find() const {
     for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CastComponent<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -138,7 +138,7 @@ class Object final : public Tracked {
   template <class T>
   void Collect(std::vector<T*>& found) const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = CastComponent<T>(*component)) found.push_back(match);
     }
     for (const Object* child : children) child->Collect(found);
   }

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/scene/guard.h"
 #include "engine/scene/sequence_runner.h"
@@ -14,6 +17,29 @@ namespace {
 // A stall counts for no more than this, so that it does not eat the alarm clock.
 constexpr float kLongestFrame = 0.1f;
 constexpr double kStepSlack = 1e-6;
+
+/// Addresses that are looked up without visiting what they point to. A sieve of their bits turns
+/// away nearly all that are not among them before the search.
+template <class T>
+class AddressSet {
+ public:
+  explicit AddressSet(std::vector<T*> addresses) : sorted(std::move(addresses)) {
+    std::ranges::sort(sorted);
+    for (const T* address : sorted) sieve.set(Slot(address));
+  }
+
+  bool Contains(const T* address) const {
+    return sieve.test(Slot(address)) && std::ranges::binary_search(sorted, address);
+  }
+
+ private:
+  static constexpr size_t kSlots = 4096;
+  // Allocations are 16 bytes apart at the least.
+  static size_t Slot(const T* address) { return (reinterpret_cast<uintptr_t>(address) >> 4) % kSlots; }
+
+  std::vector<T*> sorted;
+  std::bitset<kSlots> sieve;
+};
 
 }  // namespace
 
@@ -256,7 +282,6 @@ void World::DestroyPending() {
   SweepStepLists();
 
   const std::vector<Object*> doomedObjects = MarkDoomedTrees();
-  // Looked up by address, so that the world's lists are read without visiting what they point to.
   std::vector<Component*> doomedComponents = destroyedComponents;
   std::vector<Object*> touched = doomedObjects;
   for (const Object* object : doomedObjects) {
@@ -266,22 +291,21 @@ void World::DestroyPending() {
   for (const Object* object : destroyedObjects) {
     if (object->parent) touched.push_back(object->parent);
   }
-  std::ranges::sort(doomedComponents);
-  std::ranges::sort(touched);
+  // Looked up by address, so that the world's lists are read without visiting what they point to.
+  const AddressSet doomedComponentSet(std::move(doomedComponents));
+  const AddressSet touchedSet(std::move(touched));
+  const AddressSet doomedObjectSet(doomedObjects);
   // What is freed below may destroy more, which waits for the next frame.
   destroyedObjects.clear();
   destroyedComponents.clear();
-  const auto among = [](const auto& sorted, const auto* item) {
-    return std::ranges::binary_search(sorted, item);
-  };
 
-  std::erase_if(components, [&](const Component* c) { return among(doomedComponents, c); });
+  std::erase_if(components, [&](const Component* c) { return doomedComponentSet.Contains(c); });
   for (const auto& object : objects) {
-    if (!among(touched, object.get())) continue;
+    if (!touchedSet.Contains(object.get())) continue;
     std::erase_if(object->components, [](const auto& component) { return component->doomed; });
     std::erase_if(object->children, [](const Object* child) { return child->doomed; });
   }
-  std::erase_if(objects, [&](const auto& object) { return among(doomedObjects, object.get()); });
+  std::erase_if(objects, [&](const auto& object) { return doomedObjectSet.Contains(object.get()); });
 }
 
 void World::UnloadScenes() {

@@ -117,7 +117,7 @@ class World {
 
   template <class T>
   static T* Match(Component& component) {
-    T* found = dynamic_cast<T*>(&component);
+    T* found = CastComponent<T>(component);
     return found && Findable(component.object()) && !component.doomed ? found : nullptr;
   }
   static bool Findable(const Object& object) { return object.Active() && !object.Doomed(); }

@@ -105,6 +105,36 @@ TEST_F(WorldTest, DestructionWaitsForTheFrameEndAndEmptiesReferences) {
   EXPECT_THROW(child->Position(), std::logic_error);
 }
 
+// Kinds of component for the lookups: a class below another, and one that is also an interface, whose
+// part of the object does not begin where the component's does.
+struct Walker : Component {};
+struct Runner : Walker {};
+struct Noisy {
+  virtual ~Noisy() = default;
+  int volume = 3;
+};
+struct Drummer : Component, Noisy {};
+
+TEST_F(WorldTest, LookupsTellEveryKindApartAsOftenAsTheyAreAsked) {
+  Object& band = world.Create("band");
+  auto& runner = band.Add<Runner>();
+  auto& drummer = band.Add<Drummer>();
+  Object& solo = world.Create("solo");
+  auto& walker = solo.Add<Walker>();
+  Step();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(band.Find<Runner>(), &runner);
+    EXPECT_EQ(band.Find<Walker>(), &runner);
+    EXPECT_EQ(band.Find<Drummer>(), &drummer);
+    EXPECT_EQ(band.Find<Noisy>(), static_cast<Noisy*>(&drummer));
+    EXPECT_EQ(band.Find<Noisy>()->volume, 3);
+    EXPECT_EQ(solo.Find<Runner>(), nullptr);
+    EXPECT_EQ(solo.Find<Noisy>(), nullptr);
+    EXPECT_THAT(world.FindAll<Walker>(), ElementsAre(&runner, &walker));
+    EXPECT_THAT(world.FindAll<Noisy>(), ElementsAre(static_cast<Noisy*>(&drummer)));
+  }
+}
+
 TEST_F(WorldTest, ReparentingKeepsTheWorldPlacement) {
   Object& parent = world.Create("parent", {1, 2, 3});
   parent.SetRotation(FromYaw(90));
