@@ -130,8 +130,7 @@ class WorldPainter::State {
     view = View(*camera, graphics.screenSize);
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
-    // The figures are placed on another thread while the building is sent, and the rasteriser starts on
-    // the building while the figures are sent.
+    // The figures are placed on another thread while the building is sent.
     const Settling settling{placer};
     models.Gather(graphics, view);
     moving.Clear();
@@ -145,7 +144,6 @@ class WorldPainter::State {
     glDisable(GL_BLEND);
     if (!graphics.isolation.alone)
       DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
-    glFlush();
     placer.Wait();
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
     // What follows only sends what was gathered, so the world is the other thread's to read.
@@ -155,7 +153,8 @@ class WorldPainter::State {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
     glDisable(GL_STENCIL_TEST);
-    // The rasteriser draws the models while the rest is sent.
+    // The rasteriser draws the building and the models while the rest is sent. A flush before the models
+    // would start it sooner, but holds two frames' worth of its data.
     glFlush();
 
     glDisable(GL_CULL_FACE);
