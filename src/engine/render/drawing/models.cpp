@@ -14,31 +14,30 @@ constexpr Color kUsualEdge = Rgb(0xFFB43C);
 /// Limbs swing and fall beyond the pose that a figure is modelled in.
 constexpr float kFigureReach = 1.8f;
 
-/// Lists those triangles of the vertices from `first` on that face the eye.
-void AddFacing(Batch& batch, size_t first, std::span<const uint32_t> indices, Vec3 eye, bool reversed) {
-  const WorldVertex* vertices = batch.vertices.data() + first;
-  size_t count = batch.indices.size();
-  batch.indices.resize(count + indices.size());
+/// Lists, by their place in `vertices`, those triangles that face the eye.
+void AddFacing(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices, Vec3 eye,
+               bool reversed, std::vector<uint32_t>& listed) {
+  size_t count = listed.size();
+  listed.resize(count + indices.size());
   for (size_t i = 0; i < indices.size(); i += 3) {
     const uint32_t corners[] = {indices[i], indices[i + (reversed ? 2 : 1)], indices[i + (reversed ? 1 : 2)]};
     const Vec3 a = vertices[corners[0]].position;
     const Vec3 normal = glm::cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
     // Written either way and kept by a count, since a branch here is mispredicted half the time.
-    for (size_t k = 0; k < 3; ++k) batch.indices[count + k] = static_cast<uint32_t>(first) + corners[k];
+    for (size_t k = 0; k < 3; ++k) listed[count + k] = corners[k];
     count += glm::dot(normal, eye - a) > 0 ? 3 : 0;
   }
-  batch.indices.resize(count);
+  listed.resize(count);
 }
 
 /// As `AddFacing`, for the hull of an outline drawn inside out: it lists only those triangles that touch
 /// one it leaves out. The rest lie behind the figure's own front, a ring of triangles or more inside its
 /// edge, which is wider than any outline. `marks` has room for a byte a vertex and a byte a triangle.
-void AddRim(Batch& batch, size_t first, std::span<const uint32_t> indices, Vec3 eye, bool reversed,
-            std::vector<uint8_t>& marks) {
-  const WorldVertex* vertices = batch.vertices.data() + first;
+void AddRim(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices, Vec3 eye, bool reversed,
+            std::vector<uint8_t>& marks, std::vector<uint32_t>& listed) {
   const size_t triangles = indices.size() / 3;
   const std::span<uint8_t> kept(marks.data(), triangles);
-  const std::span<uint8_t> onEdge(marks.data() + triangles, batch.vertices.size() - first);
+  const std::span<uint8_t> onEdge(marks.data() + triangles, vertices.size());
   std::ranges::fill(onEdge, 0);
   for (size_t t = 0; t < triangles; ++t) {
     const uint32_t* corners = &indices[t * 3];
@@ -50,9 +49,23 @@ void AddRim(Batch& batch, size_t first, std::span<const uint32_t> indices, Vec3 
   for (size_t t = 0; t < triangles; ++t) {
     const uint32_t* corners = &indices[t * 3];
     if (!kept[t] || !(onEdge[corners[0]] | onEdge[corners[1]] | onEdge[corners[2]])) continue;
-    const uint32_t base = static_cast<uint32_t>(first);
-    batch.indices.insert(batch.indices.end(), {base + corners[0], base + corners[reversed ? 2 : 1],
-                                               base + corners[reversed ? 1 : 2]});
+    listed.insert(listed.end(), {corners[0], corners[reversed ? 2 : 1], corners[reversed ? 1 : 2]});
+  }
+}
+
+/// Moves those of `placed` that the indices from `firstIndex` on list into the batch, in the order they
+/// are first listed, and points the indices at them: the rasteriser places no vertex in vain.
+void Take(Batch& batch, size_t firstIndex, std::span<const WorldVertex> placed,
+          std::vector<uint32_t>& renumbered) {
+  constexpr uint32_t kUntaken = ~0u;
+  renumbered.assign(placed.size(), kUntaken);
+  for (size_t i = firstIndex; i < batch.indices.size(); ++i) {
+    uint32_t& taken = renumbered[batch.indices[i]];
+    if (taken == kUntaken) {
+      taken = static_cast<uint32_t>(batch.vertices.size());
+      batch.vertices.push_back(placed[batch.indices[i]]);
+    }
+    batch.indices[i] = taken;
   }
 }
 
@@ -141,11 +154,16 @@ void Models::MakeRoom(Batch& batch) {
     }
   }
   size_t largestHull = 0;
+  size_t mostVertices = 0;
   for (const Shown& model : shown) {
-    if (model.hull)
-      largestHull = std::max(largestHull, model.hull->vertices.size() + model.hull->slots[0].size() / 3);
+    mostVertices = std::max(mostVertices, model.mesh->vertices.size());
+    if (!model.hull) continue;
+    largestHull = std::max(largestHull, model.hull->vertices.size() + model.hull->slots[0].size() / 3);
+    mostVertices = std::max(mostVertices, model.hull->vertices.size());
   }
-  if (marks.size() < largestHull) marks.resize(largestHull);
+  if (scratch.marks.size() < largestHull) scratch.marks.resize(largestHull);
+  scratch.placed.reserve(mostVertices);
+  scratch.renumbered.reserve(mostVertices);
   batch.vertices.reserve(batch.vertices.size() + vertices);
   batch.indices.reserve(batch.indices.size() + indices);
   // A piece and an outline may each start a run.
@@ -160,7 +178,7 @@ void Models::AddOpaque(Batch& batch, const View& view) {
   }
 }
 
-void Models::AddBlended(Batch& batch, const View& view) const {
+void Models::AddBlended(Batch& batch, const View& view) {
   for (const Piece& piece : blended) AddPiece(batch, view, piece);
 }
 
@@ -170,50 +188,59 @@ void Models::AddSeenThrough(Batch& batch, const View& view) {
   for (const size_t index : seenThrough) {
     const Shown& model = shown[index];
     const Pose& pose = model.pose;
-    const size_t first = batch.vertices.size();
+    std::vector<WorldVertex>& placed = scratch.placed;
+    placed.clear();
     for (const Vertex& vertex : model.mesh->vertices)
-      batch.vertices.push_back({.position = pose.Position(vertex), .color = model.seenThroughColor});
+      placed.push_back({.position = pose.Position(vertex), .color = model.seenThroughColor});
+    const size_t firstIndex = batch.indices.size();
     for (const std::vector<uint32_t>& slot : model.mesh->slots)
-      AddFacing(batch, first, slot, view.eye, pose.Mirrored());
+      AddFacing(placed, slot, view.eye, pose.Mirrored(), batch.indices);
+    Take(batch, firstIndex, placed, scratch.renumbered);
 
     // Its outline too, or the outline of an arm would hide the chest behind it.
     if (!model.hull) continue;
-    const size_t hullFirst = batch.vertices.size();
+    placed.clear();
     for (const Vertex& vertex : model.hull->vertices) {
-      batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
-                                .color = model.seenThroughColor});
+      placed.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
+                        .color = model.seenThroughColor});
     }
-    AddRim(batch, hullFirst, model.hull->slots[0], view.eye, !pose.Mirrored(), marks);
+    const size_t hullFirstIndex = batch.indices.size();
+    AddRim(placed, model.hull->slots[0], view.eye, !pose.Mirrored(), scratch.marks, batch.indices);
+    Take(batch, hullFirstIndex, placed, scratch.renumbered);
   }
 }
 
-void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) const {
+void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
   const MeshData& mesh = *shown[piece.shown].mesh;
   const Pose& pose = shown[piece.shown].pose;
   // Without a texture to follow, the holes are laid over the model so that they move with it.
   const bool needsPattern = piece.surface.dissolve > 0 && !piece.surface.texture;
 
-  const size_t first = batch.vertices.size();
-  batch.vertices.resize(first + mesh.vertices.size());
-  WorldVertex* placed = batch.vertices.data() + first;
+  std::vector<WorldVertex>& placed = scratch.placed;
+  placed.clear();
   for (const Vertex& vertex : mesh.vertices) {
-    *placed = piece.tint.Apply(vertex, pose.Position(vertex), pose.Normal(vertex));
-    if (needsPattern) placed->uv = Vec2(vertex.position) + Vec2(0.6f, 0.8f) * vertex.position.z;
-    ++placed;
+    WorldVertex& added =
+        placed.emplace_back(piece.tint.Apply(vertex, pose.Position(vertex), pose.Normal(vertex)));
+    if (needsPattern) added.uv = Vec2(vertex.position) + Vec2(0.6f, 0.8f) * vertex.position.z;
   }
   batch.Use(piece.surface);
-  AddFacing(batch, first, mesh.slots[static_cast<size_t>(piece.slot)], view.eye, pose.Mirrored());
+  const size_t firstIndex = batch.indices.size();
+  AddFacing(placed, mesh.slots[static_cast<size_t>(piece.slot)], view.eye, pose.Mirrored(), batch.indices);
+  Take(batch, firstIndex, placed, scratch.renumbered);
 }
 
 void Models::AddOutline(Batch& batch, const View& view, const Shown& model) {
   const Pose& pose = model.pose;
-  const size_t first = batch.vertices.size();
+  std::vector<WorldVertex>& placed = scratch.placed;
+  placed.clear();
   for (const Vertex& vertex : model.hull->vertices) {
-    batch.vertices.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
-                              .color = model.outlineColor});
+    placed.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
+                      .color = model.outlineColor});
   }
   batch.Use({.lit = false, .marks = model.seenThrough});
-  AddRim(batch, first, model.hull->slots[0], view.eye, !pose.Mirrored(), marks);
+  const size_t firstIndex = batch.indices.size();
+  AddRim(placed, model.hull->slots[0], view.eye, !pose.Mirrored(), scratch.marks, batch.indices);
+  Take(batch, firstIndex, placed, scratch.renumbered);
 }
 
 }  // namespace lf::drawing

@@ -41,7 +41,7 @@ class Models {
   void MakeRoom(Batch& batch);
   void AddOpaque(Batch& batch, const View& view);
   /// From far to near.
-  void AddBlended(Batch& batch, const View& view) const;
+  void AddBlended(Batch& batch, const View& view);
   /// The renderers that are seen through what stands before them, in their flat colours, in runs of
   /// their own.
   void AddSeenThrough(Batch& batch, const View& view);
@@ -67,7 +67,7 @@ class Models {
     float depth;
   };
 
-  void AddPiece(Batch& batch, const View& view, const Piece& piece) const;
+  void AddPiece(Batch& batch, const View& view, const Piece& piece);
   void AddOutline(Batch& batch, const View& view, const Shown& shown);
 
   std::vector<Shown> shown;
@@ -76,8 +76,12 @@ class Models {
   /// Of `shown`.
   std::vector<size_t> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
-  /// Room for the work of placing the largest hull.
-  std::vector<uint8_t> marks;
+  /// Room for the work of placing the largest mesh or hull, made before the placing starts.
+  struct Scratch {
+    std::vector<uint8_t> marks;
+    std::vector<WorldVertex> placed;
+    std::vector<uint32_t> renumbered;
+  } scratch;
 };
 
 }  // namespace lf::drawing
