@@ -153,8 +153,8 @@ class WorldPainter::State {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
     glDisable(GL_STENCIL_TEST);
-    // The rasteriser draws the building and the models while the rest is sent. A flush before the models
-    // would start it sooner, but holds two frames' worth of its data.
+    // The rasteriser draws the building and the models while the rest is sent. A flush between the two
+    // would start it sooner, but the driver then keeps a second frame's worth of its working memory.
     glFlush();
 
     glDisable(GL_CULL_FACE);
