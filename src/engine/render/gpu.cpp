@@ -143,6 +143,12 @@ void Gpu::Bind(const Texture& texture, int unit) {
   glActiveTexture(GL_TEXTURE0);
 }
 
+bool Gpu::WouldSend(const Texture& texture) const {
+  const auto sent = state->textures.find(&texture);
+  return sent == state->textures.end() || sent->second.source.expired() ||
+         sent->second.version != texture.version;
+}
+
 void Gpu::Sweep() {
   std::erase_if(state->textures, [](const auto& entry) {
     if (!entry.second.source.expired()) return false;

@@ -29,6 +29,8 @@ class Gpu {
   /// Paints and sends the texture if that is due, and binds it. It must be owned by a `shared_ptr`.
   /// Shaders read it with alpha multiplied in, and with v = 0 at its top row.
   void Bind(const Texture& texture, int unit = 0);
+  /// Whether `Bind` would send the texture's pixels.
+  bool WouldSend(const Texture& texture) const;
 
   /// Frees the textures that nobody holds any more.
   void Sweep();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -39,6 +40,9 @@ class Graphics {
   /// The last step before drawing: virtual cameras follow, and the main camera takes their view.
   void MoveCameras();
 
+  /// How many mesh renderers have woken so far: a leap tells that a scene has come.
+  uint64_t RenderersWoken() const { return renderersWoken; }
+
   /// For measuring how much of some renderers reaches the screen, and never set in play: frames leave
   /// `renderers` out, or, `alone`, show them on the bare background and nothing else.
   struct Isolation {
@@ -61,13 +65,17 @@ class Graphics {
 
   Lists<BlobShadow, Camera, GroundLight, Lighting, LineRenderer, MeshRenderer, ParticleSystem, VirtualCamera>
       lists;
+  uint64_t renderersWoken = 0;
 };
 
 /// A component that `Graphics` lists for as long as it is awake.
 template <class T>
 class Listed : public Component {
  protected:
-  void OnEnable() override { List().push_back(static_cast<T*>(this)); }
+  void OnEnable() override {
+    List().push_back(static_cast<T*>(this));
+    if constexpr (std::is_same_v<T, MeshRenderer>) ++world().template Service<Graphics>().renderersWoken;
+  }
   void OnDisable() override { std::erase(List(), static_cast<T*>(this)); }
 
  private:

@@ -47,6 +47,15 @@ int Material::GetInt(PropertyId id) const { return Get(id, 0); }
 Color Material::GetColor(PropertyId id, Color missing) const { return Get(id, missing); }
 TexturePtr Material::GetTexture(PropertyId id) const { return Get(id, TexturePtr()); }
 
+std::vector<const Texture*> Material::Textures() const {
+  std::vector<const Texture*> textures;
+  for (const auto& [name, value] : properties) {
+    if (const TexturePtr* texture = std::get_if<TexturePtr>(&value); texture && *texture)
+      textures.push_back(texture->get());
+  }
+  return textures;
+}
+
 MaterialPtr MakeMaterial(Color color, Shading shading, Blend blend, TexturePtr texture) {
   const auto material = std::make_shared<Material>(shading, blend);
   material->SetColor(kBaseColor, color);

@@ -79,6 +79,8 @@ class Material {
   int GetInt(PropertyId id) const;
   Color GetColor(PropertyId id, Color missing = kWhite) const;
   TexturePtr GetTexture(PropertyId id) const;
+  /// Every texture it has been given.
+  std::vector<const Texture*> Textures() const;
 
   /// Changes with its properties, and differs between materials that may look different.
   uint64_t Version() const { return version; }

@@ -43,7 +43,8 @@ struct MeshData {
   int TriangleCount() const;
 };
 
-/// A shape that never changes. It is built when it is first drawn or measured.
+/// A shape that never changes. It is built when it is first drawn or measured, perhaps on another
+/// thread beside other meshes and textures: a recipe reads only what it has captured.
 class Mesh {
  public:
   using Recipe = std::function<void(MeshBuilder&)>;
@@ -51,6 +52,7 @@ class Mesh {
   explicit Mesh(Recipe recipe) : recipe(std::move(recipe)) {}
 
   const MeshData& Data() const;
+  bool Built() const { return !recipe; }
 
  private:
   mutable Recipe recipe;

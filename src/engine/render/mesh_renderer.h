@@ -25,6 +25,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   /// The material as it is, perhaps shared with others. A slot without its own uses the first.
   const MaterialPtr& SharedMaterial(int slot = 0) const;
+  /// How many slots have been given a material, or been passed over by one given to a later slot.
+  int MaterialSlots() const { return static_cast<int>(slots.size()); }
   void SetMaterial(MaterialPtr material, int slot = 0);
   /// This renderer's own copy, made on the first call after `SetMaterial`.
   const MaterialPtr& OwnMaterial(int slot = 0);

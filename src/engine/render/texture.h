@@ -13,7 +13,8 @@ enum class Wrap { Clamp, Repeat };
 
 /// A picture for materials and widgets. It is painted when it is first drawn, so it costs nothing
 /// in a run without drawing, and its pixels go once they have been sent: the painter paints them again
-/// if they are wanted later, so it must paint the same picture every time.
+/// if they are wanted later, so it must paint the same picture every time. It may paint on another
+/// thread beside other textures and meshes, so it reads only what it has captured.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   using Painter = std::function<void(Bitmap&)>;
@@ -26,6 +27,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Paints it if that is still due. A photo stays clear until it has been drawn.
   const Bitmap& Pixels() const;
+  /// Whether `Pixels` would paint it now, away from any drawing.
+  bool WaitsForPainter() const { return pixels.Width() == 0 && painter && !stage; }
   /// For a picture that changes, such as a sheet of glyphs: it is sent again before its next use, and
   /// its pixels are kept from then on.
   Bitmap& Edit();

@@ -5,12 +5,16 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "content/prefabs/stage.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "platform/game_data.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
 
@@ -152,6 +156,40 @@ TEST_F(RendererTest, AKeptGroundIsTakenOnlyForTheSameSceneryAndADamagedOneIsPain
   wall.object().SetPosition({3, 0, 0});
   EXPECT_FALSE(std::ranges::equal(freshPicture().Bytes(), painted.Bytes()));
   EXPECT_EQ(files().size(), 2u) << "a changed building is painted afresh";
+}
+
+TEST_F(RendererTest, ACrowdOfNewRenderersIsMadeOnSeveralThreadsAndTheirFaultsReachTheFrame) {
+  std::mutex mutex;
+  std::set<std::thread::id> makers;
+  const auto made = [&] {
+    const std::scoped_lock lock(mutex);
+    makers.insert(std::this_thread::get_id());
+  };
+  // Hidden under the floor, each slow enough to keep a thread busy.
+  for (int i = 0; i < 80; ++i) {
+    AddScenery(
+        root, "Buried", MakeMesh([&made, i](MeshBuilder& b) {
+          made();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          b.Box({static_cast<float>(i % 9) - 4, -3, static_cast<float>(i / 9) - 4}, Vec3(0.5f), kWhite);
+        }));
+  }
+  MeshRenderer& shown = AddScenery(root, "Shown", Cube(kWhite));
+  shown.SetMaterial(
+      MakeMaterial(kWhite, Shading::Lit, Blend::Opaque, MakeTexture(4, 4, [&made](Bitmap& bitmap) {
+                     made();
+                     bitmap = Bitmap(4, 4, kRed);
+                   })));
+  Draw();
+  EXPECT_EQ(HueAt({0, 2, 0}), "red");
+  EXPECT_GT(makers.size(), 1u);
+
+  for (int i = 0; i < 80; ++i) {
+    AddScenery(root, "Broken", MakeMesh([i](MeshBuilder&) {
+                 if (i == 40) throw DataError("a broken model");
+               }));
+  }
+  EXPECT_THROW(Draw(), DataError);
 }
 
 TEST_F(RendererTest, SceneryComesIntoViewAsTheCameraMovesAndLayersEndAtTheirDistance) {

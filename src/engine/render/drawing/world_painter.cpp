@@ -10,6 +10,7 @@
 
 #include "engine/render/drawing/ground_map.h"
 #include "engine/render/drawing/models.h"
+#include "engine/render/drawing/readying.h"
 #include "engine/render/drawing/sprites.h"
 #include "engine/render/drawing/worker.h"
 #include "engine/scene/bake_store.h"
@@ -130,6 +131,7 @@ class WorldPainter::State {
     view = View(*camera, graphics.screenSize);
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
+    readying.Ready(graphics, gpu);
     // The figures are placed on another thread while the building is sent.
     const Settling settling{placer};
     models.Gather(graphics, view);
@@ -316,6 +318,7 @@ class WorldPainter::State {
   Vec4 groundScaleAndOffset;
   std::vector<Vec4> groundInputs;
 
+  Readying readying;
   Models models;
   Batch moving;
   BatchBuffers movingBuffers;
