@@ -19,7 +19,7 @@ namespace {
 constexpr uint64_t kFewestForAScene = 64;
 constexpr size_t kMostThreads = 4;
 
-/// Runs every task, the largest first, on this thread and a few others, and throws the first fault.
+/// Runs the tasks, taken in their order, on this thread and a few others, and throws the first fault.
 void RunTogether(std::vector<std::function<void()>>& tasks) {
   std::atomic<size_t> next = 0;
   std::mutex faultMutex;
