@@ -1,7 +1,5 @@
 #include "engine/render/drawing/readying.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -68,10 +66,7 @@ void Readying::Ready(const Graphics& graphics, const Gpu& gpu) {
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
   std::ranges::sort(textures, std::greater{}, [](const Texture* t) { return t->Width() * t->Height(); });
   for (const Texture* texture : textures) tasks.emplace_back([texture] { texture->Pixels(); });
-  if (tasks.size() < 2) return;
-  RunTogether(tasks);
-  // What the other threads freed stays with them otherwise.
-  malloc_trim(0);
+  if (tasks.size() > 1) RunTogether(tasks);
 }
 
 }  // namespace lf::drawing
