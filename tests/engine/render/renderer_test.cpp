@@ -166,13 +166,15 @@ TEST_F(RendererTest, ACrowdOfNewRenderersIsMadeOnSeveralThreadsAndTheirFaultsRea
     makers.insert(std::this_thread::get_id());
   };
   // Hidden under the floor, each slow enough to keep a thread busy.
-  for (int i = 0; i < 80; ++i) {
-    AddScenery(
-        root, "Buried", MakeMesh([&made, i](MeshBuilder& b) {
-          made();
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          b.Box({static_cast<float>(i % 9) - 4, -3, static_cast<float>(i / 9) - 4}, Vec3(0.5f), kWhite);
-        }));
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      const Vec3 at(column - 5, -3, row - 4);
+      AddScenery(root, "Buried", MakeMesh([&made, at](MeshBuilder& b) {
+                   made();
+                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                   b.Box(at, Vec3(0.5f), kWhite);
+                 }));
+    }
   }
   MeshRenderer& shown = AddScenery(root, "Shown", Cube(kWhite));
   shown.SetMaterial(

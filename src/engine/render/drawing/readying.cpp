@@ -36,6 +36,7 @@ void RunTogether(std::vector<std::function<void()>>& tasks) {
       {tasks.size() - 1, kMostThreads - 1, size_t{std::max(std::thread::hardware_concurrency(), 2u) - 1}});
   {
     std::vector<std::jthread> threads;
+    threads.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) threads.emplace_back(serve);
     serve();
   }
