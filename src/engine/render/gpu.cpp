@@ -101,6 +101,8 @@ struct Gpu::State {
 
   std::map<std::string, GLuint> programs;
   std::unordered_map<const Texture*, SentTexture> textures;
+  /// Whether a program has been made since the last sweep.
+  bool compiled = false;
 };
 
 Gpu::Gpu() : state(std::make_unique<State>()) {}
@@ -120,6 +122,7 @@ unsigned Gpu::Program(std::string_view name, std::string_view defines) {
   AttachShader(program, GL_FRAGMENT_SHADER, stem + ".frag", defines);
   glLinkProgram(program);
   Check(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, stem);
+  state->compiled = true;
   return state->programs[key] = program;
 }
 
@@ -155,6 +158,10 @@ void Gpu::Sweep() {
     glDeleteTextures(1, &entry.second.name);
     return true;
   });
+  // Once it has run, the compiler holds megabytes of its own for the next program. Programs are made on
+  // first use, most of them in a scene's first frame, so after a frame that made one the compiler is let
+  // go; the next program pays a few milliseconds to set it up again.
+  if (std::exchange(state->compiled, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace lf

@@ -32,7 +32,8 @@ class Gpu {
   /// Whether `Bind` would send the texture's pixels.
   bool WouldSend(const Texture& texture) const;
 
-  /// Frees the textures that nobody holds any more.
+  /// Frees the textures that nobody holds any more, and the shader compiler if it has run since the
+  /// last sweep.
   void Sweep();
 
  private:

@@ -144,8 +144,11 @@ class WorldPainter::State {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    if (!graphics.isolation.alone)
+    if (!graphics.isolation.alone) {
       DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
+      // The rasteriser draws the building while the models are sent.
+      glFlush();
+    }
     placer.Wait();
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
     // What follows only sends what was gathered, so the world is the other thread's to read.
@@ -155,8 +158,7 @@ class WorldPainter::State {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
     glDisable(GL_STENCIL_TEST);
-    // The rasteriser draws the building and the models while the rest is sent. A flush between the two
-    // would start it sooner, but the driver then keeps a second frame's worth of its working memory.
+    // And the models while the rest is sent.
     glFlush();
 
     glDisable(GL_CULL_FACE);
