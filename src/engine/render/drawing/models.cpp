@@ -141,40 +141,55 @@ void Models::Gather(const Graphics& graphics, const View& view) {
                    [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
 }
 
-void Models::MakeRoom(Batch& batch) {
+void Models::Scratch::Reserve(size_t vertices, size_t hullSize) {
+  if (marks.size() < hullSize) marks.resize(hullSize);
+  placed.reserve(vertices);
+  renumbered.reserve(vertices);
+}
+
+void Models::MakeRoom(Batch& opaque, Batch& outlines) {
   size_t vertices = 0;
   size_t indices = 0;
-  for (const Piece& piece : opaque) {
+  size_t hullVertices = 0;
+  size_t hullIndices = 0;
+  for (const Piece& piece : this->opaque) {
     const Shown& model = shown[piece.shown];
     vertices += model.mesh->vertices.size();
     indices += model.mesh->slots[static_cast<size_t>(piece.slot)].size();
     if (piece.slot == 0 && model.hull) {
-      vertices += model.hull->vertices.size();
-      indices += model.hull->slots[0].size();
+      hullVertices += model.hull->vertices.size();
+      hullIndices += model.hull->slots[0].size();
     }
   }
   size_t largestHull = 0;
   size_t mostVertices = 0;
+  size_t mostHullVertices = 0;
   for (const Shown& model : shown) {
     mostVertices = std::max(mostVertices, model.mesh->vertices.size());
     if (!model.hull) continue;
     largestHull = std::max(largestHull, model.hull->vertices.size() + model.hull->slots[0].size() / 3);
-    mostVertices = std::max(mostVertices, model.hull->vertices.size());
+    mostHullVertices = std::max(mostHullVertices, model.hull->vertices.size());
   }
-  if (scratch.marks.size() < largestHull) scratch.marks.resize(largestHull);
-  scratch.placed.reserve(mostVertices);
-  scratch.renumbered.reserve(mostVertices);
-  batch.vertices.reserve(batch.vertices.size() + vertices);
-  batch.indices.reserve(batch.indices.size() + indices);
-  // A piece and an outline may each start a run.
-  batch.runs.reserve(batch.runs.size() + opaque.size() * 2);
+  // What is seen through places hulls too, after the others.
+  scratch.Reserve(std::max(mostVertices, mostHullVertices), largestHull);
+  outlineScratch.Reserve(mostHullVertices, largestHull);
+  opaque.vertices.reserve(opaque.vertices.size() + vertices);
+  opaque.indices.reserve(opaque.indices.size() + indices);
+  opaque.runs.reserve(opaque.runs.size() + this->opaque.size());
+  outlines.vertices.reserve(outlines.vertices.size() + hullVertices);
+  outlines.indices.reserve(outlines.indices.size() + hullIndices);
+  outlines.runs.reserve(outlines.runs.size() + this->opaque.size());
 }
 
 void Models::AddOpaque(Batch& batch, const View& view) {
   for (const Piece& piece : opaque) AddPiece(batch, view, piece);
+}
+
+void Models::AddOutlines(Batch& batch, const View& view) {
   for (const Piece& piece : opaque) {
     const Shown& model = shown[piece.shown];
-    if (piece.slot == 0 && piece.surface.dissolve == 0 && model.hull) AddOutline(batch, view, model);
+    if (piece.slot == 0 && piece.surface.dissolve == 0 && model.hull)
+      AddOutline(batch, view, model, outlineScratch);
   }
 }
 
@@ -229,9 +244,9 @@ void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
   Take(batch, firstIndex, placed, scratch.renumbered);
 }
 
-void Models::AddOutline(Batch& batch, const View& view, const Shown& model) {
+void Models::AddOutline(Batch& batch, const View& view, const Shown& model, Scratch& work) {
   const Pose& pose = model.pose;
-  std::vector<WorldVertex>& placed = scratch.placed;
+  std::vector<WorldVertex>& placed = work.placed;
   placed.clear();
   for (const Vertex& vertex : model.hull->vertices) {
     placed.push_back({.position = pose.Position(vertex) + pose.Normal(vertex) * model.outlineWidth,
@@ -239,8 +254,8 @@ void Models::AddOutline(Batch& batch, const View& view, const Shown& model) {
   }
   batch.Use({.lit = false, .marks = model.seenThrough});
   const size_t firstIndex = batch.indices.size();
-  AddRim(placed, model.hull->slots[0], view.eye, !pose.Mirrored(), scratch.marks, batch.indices);
-  Take(batch, firstIndex, placed, scratch.renumbered);
+  AddRim(placed, model.hull->slots[0], view.eye, !pose.Mirrored(), work.marks, batch.indices);
+  Take(batch, firstIndex, placed, work.renumbered);
 }
 
 }  // namespace lf::drawing

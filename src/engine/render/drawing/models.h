@@ -36,10 +36,13 @@ class Pose {
 class Models {
  public:
   void Gather(const Graphics& graphics, const View& view);
-  /// Makes room in the batch for what `AddOpaque` adds to it, so that a thread that runs it takes no
-  /// memory of its own.
-  void MakeRoom(Batch& batch);
+  /// Makes room in the batches for what `AddOpaque` and `AddOutlines` add to them, so that the threads
+  /// that run them take no memory of their own.
+  void MakeRoom(Batch& opaque, Batch& outlines);
+  /// The opaque pieces. It and `AddOutlines` may run at once, each on a thread of its own.
   void AddOpaque(Batch& batch, const View& view);
+  /// The outlines of the opaque models, which are drawn after them.
+  void AddOutlines(Batch& batch, const View& view);
   /// From far to near.
   void AddBlended(Batch& batch, const View& view);
   /// The renderers that are seen through what stands before them, in their flat colours, in runs of
@@ -67,8 +70,17 @@ class Models {
     float depth;
   };
 
+  /// Room for the work of placing the largest mesh or hull, made before the placing starts.
+  struct Scratch {
+    std::vector<uint8_t> marks;
+    std::vector<WorldVertex> placed;
+    std::vector<uint32_t> renumbered;
+
+    void Reserve(size_t vertices, size_t hullSize);
+  };
+
   void AddPiece(Batch& batch, const View& view, const Piece& piece);
-  void AddOutline(Batch& batch, const View& view, const Shown& shown);
+  static void AddOutline(Batch& batch, const View& view, const Shown& shown, Scratch& work);
 
   std::vector<Shown> shown;
   std::vector<Piece> opaque;
@@ -76,12 +88,9 @@ class Models {
   /// Of `shown`.
   std::vector<size_t> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
-  /// Room for the work of placing the largest mesh or hull, made before the placing starts.
-  struct Scratch {
-    std::vector<uint8_t> marks;
-    std::vector<WorldVertex> placed;
-    std::vector<uint32_t> renumbered;
-  } scratch;
+  Scratch scratch;
+  /// For the outlines, which are placed beside the pieces.
+  Scratch outlineScratch;
 };
 
 }  // namespace lf::drawing

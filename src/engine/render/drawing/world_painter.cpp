@@ -132,12 +132,15 @@ class WorldPainter::State {
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
     readying.Ready(graphics, gpu);
-    // The figures are placed on another thread while the building is sent.
+    // The figures and their outlines are placed on two other threads while the building is sent.
     const Settling settling{placer};
+    const Settling outlining{outliner};
     models.Gather(graphics, view);
     moving.Clear();
-    models.MakeRoom(moving);
+    outlines.Clear();
+    models.MakeRoom(moving, outlines);
     placer.Start([this] { models.AddOpaque(moving, view); });
+    outliner.Start([this] { models.AddOutlines(outlines, view); });
     PrepareScenery(graphics);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -150,6 +153,7 @@ class WorldPainter::State {
       glFlush();
     }
     placer.Wait();
+    outliner.Wait();
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
     // What follows only sends what was gathered, so the world is the other thread's to read.
     if (meanwhile) placer.Start(meanwhile);
@@ -157,6 +161,7 @@ class WorldPainter::State {
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
+    DrawRuns(outlines, outlineBuffers, 0, outlines.runs.size(), kModelGroundShare, true);
     glDisable(GL_STENCIL_TEST);
     // And the models while the rest is sent.
     glFlush();
@@ -219,9 +224,9 @@ class WorldPainter::State {
     return map;
   }
 
-  /// Adds what follows the opaque models to the batch and sends it. Returns how many of the runs are
-  /// opaque, and where the blended ones that follow them end: the shapes of what is seen through the rest
-  /// come last.
+  /// Adds what follows the opaque models to the batch, and sends it and the outlines. Returns how many of
+  /// the batch's runs are opaque, and where the blended ones that follow them end: the shapes of what is
+  /// seen through the rest come last.
   std::pair<size_t, size_t> PrepareModels(const Graphics& graphics) {
     const size_t opaqueRuns = moving.runs.size();
     const bool everything = !graphics.isolation.alone;
@@ -234,6 +239,9 @@ class WorldPainter::State {
     movingBuffers.Bind();
     movingBuffers.vertices.Send(moving.vertices);
     movingBuffers.indices.Send(moving.indices);
+    outlineBuffers.Bind();
+    outlineBuffers.vertices.Send(outlines.vertices);
+    outlineBuffers.indices.Send(outlines.indices);
     return {opaqueRuns, seenThroughRuns};
   }
 
@@ -324,8 +332,11 @@ class WorldPainter::State {
   Models models;
   Batch moving;
   BatchBuffers movingBuffers;
-  // Last, so that it stops before what its task works on goes.
+  Batch outlines;
+  BatchBuffers outlineBuffers;
+  // Last, so that they stop before what their tasks work on goes.
   Worker placer;
+  Worker outliner;
 };
 
 WorldPainter::WorldPainter(Gpu& gpu) : state(std::make_unique<State>(gpu)) {}
