@@ -32,7 +32,7 @@ class Pose {
 };
 
 /// Places the renderers that are not scenery, afresh for each frame. Only `Gather` reads the world: what
-/// it found is placed later, and the opaque part of it may be placed on another thread meanwhile.
+/// it found is placed later, and the opaque part of it may be placed on other threads meanwhile.
 class Models {
  public:
   void Gather(const Graphics& graphics, const View& view);
