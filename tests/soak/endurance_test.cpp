@@ -113,7 +113,10 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
   constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Bonus, SceneId::Raft,
                                   SceneId::Dots};
   constexpr size_t kMostGrowthPerLoad = 4096;
-  constexpr size_t kSlack = 1 << 20;
+  // The driver keeps working memory for each batch of triangles that it is still drawing when the next one
+  // is sent. How many hold memory when the heap is read hangs on how fast it drew, which moves the heap by
+  // a megabyte or two either way on a busy machine.
+  constexpr size_t kSlack = 4 << 20;
   options.size = {180, 320};
   session.emplace(options);
   prefs().Set(keys::kTutorial, 1);

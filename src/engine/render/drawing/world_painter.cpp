@@ -149,7 +149,9 @@ class WorldPainter::State {
     glDisable(GL_BLEND);
     if (!graphics.isolation.alone) {
       DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
-      // The rasteriser draws the building while the models are sent.
+      // The rasteriser draws each part of the frame while the next is sent: the building, the figures, their
+      // outlines, and the rest. The driver also holds less working memory for these four parts than for two
+      // or three: it takes them in turns on two sets, so the building and the figures never fill one set.
       glFlush();
     }
     placer.Wait();
@@ -161,9 +163,9 @@ class WorldPainter::State {
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
+    glFlush();
     DrawRuns(outlines, outlineBuffers, 0, outlines.runs.size(), kModelGroundShare, true);
     glDisable(GL_STENCIL_TEST);
-    // And the models while the rest is sent.
     glFlush();
 
     glDisable(GL_CULL_FACE);
