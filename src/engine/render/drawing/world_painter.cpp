@@ -151,7 +151,7 @@ class WorldPainter::State {
       DrawRuns(scenery.Drawn(), sceneryBuffers, 0, scenery.Drawn().runs.size(), 1);
       // The rasteriser draws each part of the frame while the next is sent: the building, the figures, their
       // outlines, and the rest. The driver also holds less working memory for these four parts than for two
-      // or three: it takes them in turns on two sets, so the building and the figures never fill one set.
+      // or three: it takes them in turns on two sets, so the building and the figures never share a set.
       glFlush();
     }
     placer.Wait();
