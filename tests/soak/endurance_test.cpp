@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -113,10 +115,11 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
   constexpr std::array kScenes = {SceneId::Hideout, SceneId::Heist, SceneId::Bonus, SceneId::Raft,
                                   SceneId::Dots};
   constexpr size_t kMostGrowthPerLoad = 4096;
+  constexpr size_t kSlack = 1 << 20;
   // The driver keeps working memory for each batch of triangles that it is still drawing when the next one
-  // is sent. How many hold memory when the heap is read hangs on how fast it drew, which moves the heap by
-  // a megabyte or two either way on a busy machine.
-  constexpr size_t kSlack = 4 << 20;
+  // is sent, so what it holds after a frame hangs on how fast it drew. The heap is read after each of a
+  // few frames, and the least reading counts.
+  constexpr int kReadings = 6;
   options.size = {180, 320};
   session.emplace(options);
   prefs().Set(keys::kTutorial, 1);
@@ -127,8 +130,13 @@ TEST_F(LongPlay, MemoryIsFlatOverManySceneLoads) {
       session->Draw().renderer.Finish();
       session->TakeNews();
     }
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    size_t least = SIZE_MAX;
+    for (int frame = 0; frame < kReadings; ++frame) {
+      session->Draw().renderer.Finish();
+      const auto heap = mallinfo2();
+      least = std::min(least, heap.uordblks + heap.hblkhd);
+    }
+    return least;
   };
 
   // Meshes, textures and glyphs are made on first use, and there are three bonus maps to meet.
