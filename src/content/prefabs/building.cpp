@@ -1,9 +1,12 @@
 #include "content/prefabs/building.h"
 
+#include <functional>
+
 #include "content/models/architecture.h"
 #include "content/prefabs/stage.h"
 #include "content/textures/coverings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame/layers.h"
 #include "heist/wall.h"
@@ -24,11 +27,12 @@ struct Patch {
   Vec2 size;
 };
 
-/// A few rectangles that together cover the cells of one kind.
-std::vector<Patch> Patches(FloorPlan plan, bool (GridItem::*wanted)() const) {
+/// A few rectangles that together cover the cells that are `wanted`.
+template <class Wanted>
+std::vector<Patch> Patches(FloorPlan plan, Wanted wanted) {
   const auto whole = [&](int x, int y, int width) {
     for (int i = 0; i < width; ++i) {
-      if (!(plan.At(x + i, y).*wanted)()) return false;
+      if (!std::invoke(wanted, plan.At(x + i, y))) return false;
     }
     return true;
   };
@@ -130,13 +134,19 @@ Object& AddBuilding(World& world, const FloorPlan& plan, const BuildingMaterials
 
   for (int y = 0; y < plan.Height(); ++y) {
     for (int x = 0; x < plan.Width(); ++x) {
-      const GridItem cell = plan.At(x, y);
-      if (cell.IsWall()) AddWall(walls, plan, x, y, materials);
-      if (cell.IsFloor()) {
-        AddScenery(floor, "Floor Tile", FloorMesh(), {x, 0, y})
-            .SetMaterial(materials.floors.at(static_cast<size_t>(cell.covering)));
-      }
+      if (plan.At(x, y).IsWall()) AddWall(walls, plan, x, y, materials);
     }
+  }
+  // The floor is laid by the rectangle too: a software rasteriser pays for each triangle it is sent.
+  for (size_t covering = 0; covering < materials.floors.size(); ++covering) {
+    std::vector<Patch> patches = Patches(plan, [covering](const GridItem& cell) {
+      return cell.IsFloor() && static_cast<size_t>(cell.covering) == covering;
+    });
+    if (patches.empty()) continue;
+    const MeshPtr tiles = MakeMesh([patches = std::move(patches)](MeshBuilder& b) {
+      for (const auto& [centre, size] : patches) b.GridTile(centre, glm::ivec2(size), kWhite);
+    });
+    AddScenery(floor, "Floor Tiles", tiles).SetMaterial(materials.floors[covering]);
   }
 
   // Colliders and light go by the rectangle: a thousand cells would each cost their share of a frame.

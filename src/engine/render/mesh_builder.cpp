@@ -155,6 +155,34 @@ void MeshBuilder::Tile(Vec3 centre, Vec2 size, Color color) {
   Face({corner(0), corner(1), corner(2), corner(3)}, color);
 }
 
+void MeshBuilder::GridTile(Vec3 centre, glm::ivec2 cells, Color color) {
+  const Vec2 size(cells);
+  if (std::min(cells.x, cells.y) < 2) {
+    // A row of cells takes no more triangles one by one than as a fan.
+    for (int i = 0; i < cells.x * cells.y; ++i) {
+      const Vec2 cell = Vec2(i % cells.x, i / cells.x) - (size - 1.0f) * 0.5f;
+      Tile(centre + OnGround(cell), {1, 1}, color);
+    }
+    return;
+  }
+  const auto add = [&](Vec2 point) {
+    return AddVertex(centre + OnGround(point), kUp, {point.x / size.x + 0.5f, 0.5f - point.y / size.y}, color);
+  };
+  const uint32_t middle = add({0, 0});
+  const auto first = static_cast<uint32_t>(data.vertices.size());
+  // Round the rim clockwise seen from above, a unit at a time, from corner to corner.
+  for (int side = 0; side < 4; ++side) {
+    const Vec2 from = kCornerSigns[side] * size * 0.5f;
+    const Vec2 to = kCornerSigns[(side + 1) % 4] * size * 0.5f;
+    const int steps = side % 2 == 0 ? cells.y : cells.x;
+    // A whole unit each, so that every corner lands exactly where the grid's own do.
+    const Vec2 unit = (to - from) / static_cast<float>(steps);
+    for (int step = 0; step < steps; ++step) add(from + unit * static_cast<float>(step));
+  }
+  const auto count = static_cast<uint32_t>(data.vertices.size()) - first;
+  for (uint32_t i = 0; i < count; ++i) AddTriangle(middle, first + i, first + (i + 1) % count);
+}
+
 void MeshBuilder::Panel(Vec3 centre, Vec2 size, Color color) {
   const auto corner = [&](int i) { return centre + Vec3(kCornerSigns[i] * size * 0.5f, 0); };
   Face({corner(0), corner(1), corner(2), corner(3)}, color);

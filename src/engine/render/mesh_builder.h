@@ -69,6 +69,10 @@ class MeshBuilder {
   void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
   /// Facing up, with the texture's top toward +z.
   void Tile(Vec3 centre, Vec2 size, Color color);
+  /// A tile of whole cells that meets the unit tiles and blocks of a grid around it without cracks: it has
+  /// a corner at every unit of its rim, since a rasteriser may leave a gap where a corner lies on another
+  /// face's edge. Inside, it takes far fewer triangles than a tile per cell.
+  void GridTile(Vec3 centre, glm::ivec2 cells, Color color);
   /// Upright and facing -z, toward the camera.
   void Panel(Vec3 centre, Vec2 size, Color color);
   /// Both face up.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lf {
 namespace {
 
@@ -83,6 +85,39 @@ TEST(MeshBuilder, SolidsAreWholeAndFaceOutward) {
       EXPECT_NEAR(volume, expected, expected * 0.01f);
       EXPECT_EQ(inwardNormals, 0);
     }
+  }
+}
+
+// A grid tile must meet a tile per cell corner to corner: a corner of one lying on the edge of another
+// leaves cracks. It must cover its cells once, facing up as a tile does, and take fewer triangles.
+TEST(MeshBuilder, GridTilesMeetTheGridAtEveryCornerOfTheirRim) {
+  for (const glm::ivec2& cells : {glm::ivec2(1, 4), glm::ivec2(2, 2), glm::ivec2(5, 3)}) {
+    SCOPED_TRACE(testing::Message() << cells.x << " by " << cells.y);
+    const Vec3 centre = Vec3(cells.x - 1, 0, cells.y - 1) * 0.5f + Vec3(3, 0, 7);
+    MeshBuilder builder;
+    builder.GridTile(centre, cells, kWhite);
+    const MeshData mesh = builder.Finish();
+
+    float area = 0;
+    for (size_t i = 0; i < mesh.slots[0].size(); i += 3) {
+      const auto corner = [&](size_t k) { return mesh.vertices[mesh.slots[0][i + k]].position; };
+      // Wound as the faces of the solids above are, with up as their outside.
+      area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
+    }
+    EXPECT_FLOAT_EQ(area, static_cast<float>(cells.x * cells.y));
+    EXPECT_LE(mesh.TriangleCount(), 2 * cells.x * cells.y);
+
+    const auto has = [&](Vec3 point) {
+      return std::ranges::any_of(mesh.vertices, [&](const Vertex& vertex) { return vertex.position == point; });
+    };
+    int missing = 0;
+    for (int x = 0; x <= cells.x; ++x) {
+      for (int z = 0; z <= cells.y; ++z) {
+        const bool rim = x == 0 || z == 0 || x == cells.x || z == cells.y;
+        if (rim) missing += !has(Vec3(x + 2.5f, 0, z + 6.5f));
+      }
+    }
+    EXPECT_EQ(missing, 0);
   }
 }
 
