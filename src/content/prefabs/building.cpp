@@ -1,6 +1,7 @@
 #include "content/prefabs/building.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "content/models/architecture.h"
 #include "content/prefabs/stage.h"
@@ -134,7 +135,10 @@ Object& AddBuilding(World& world, const FloorPlan& plan, const BuildingMaterials
 
   for (int y = 0; y < plan.Height(); ++y) {
     for (int x = 0; x < plan.Width(); ++x) {
-      if (plan.At(x, y).IsWall()) AddWall(walls, plan, x, y, materials);
+      const GridItem cell = plan.At(x, y);
+      if (cell.IsWall()) AddWall(walls, plan, x, y, materials);
+      if (cell.IsFloor() && static_cast<size_t>(cell.covering) >= materials.floors.size())
+        throw std::out_of_range("a floor cell's covering has no material");
     }
   }
   // The floor is laid by the rectangle too: a software rasteriser pays for each triangle it is sent.
