@@ -166,7 +166,8 @@ void MeshBuilder::GridTile(Vec3 centre, glm::ivec2 cells, Color color) {
     return;
   }
   const auto add = [&](Vec2 point) {
-    return AddVertex(centre + OnGround(point), kUp, {point.x / size.x + 0.5f, 0.5f - point.y / size.y}, color);
+    return AddVertex(centre + OnGround(point), kUp, {point.x / size.x + 0.5f, 0.5f - point.y / size.y},
+                     color);
   };
   const uint32_t middle = add({0, 0});
   const auto first = static_cast<uint32_t>(data.vertices.size());

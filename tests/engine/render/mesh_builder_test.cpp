@@ -108,7 +108,8 @@ TEST(MeshBuilder, GridTilesMeetTheGridAtEveryCornerOfTheirRim) {
     EXPECT_LE(mesh.TriangleCount(), 2 * cells.x * cells.y);
 
     const auto has = [&](Vec3 point) {
-      return std::ranges::any_of(mesh.vertices, [&](const Vertex& vertex) { return vertex.position == point; });
+      return std::ranges::any_of(mesh.vertices,
+                                 [&](const Vertex& vertex) { return vertex.position == point; });
     };
     int missing = 0;
     for (int x = 0; x <= cells.x; ++x) {
