@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -62,9 +64,23 @@ glm::ivec2 FittedSize(const WindowOptions& options) {
          (kTallestShare * static_cast<float>(desktop.h) / static_cast<float>(options.size.y));
 }
 
+/// The software rasteriser starts a thread for every core. Three threads of the game's own are busy while
+/// it draws: the main one, which sends the frame, and the two that place the figures and their outlines.
+/// With every core drawing, those three wait their turn, and each frame in which they wait comes late.
+/// So the rasteriser is given a core fewer for each, but never less than half the cores, unless the
+/// player has chosen its threads.
+void LeaveCoresForTheGame() {
+  constexpr unsigned kGameThreads = 3;
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores < 2) return;
+  const unsigned drawing = std::max(cores - std::min(cores, kGameThreads), cores / 2);
+  setenv("LP_NUM_THREADS", std::to_string(drawing).c_str(), 0);
+}
+
 /// Keeps SDL's video running.
 struct Video {
   explicit Video(bool offscreen) {
+    LeaveCoresForTheGame();
     // Ctrl+C simply ends the process: the save is whole at every moment.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
