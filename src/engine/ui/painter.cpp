@@ -20,6 +20,9 @@ constexpr float kSolid = 1e5f;
 constexpr float kSharpness = 0.75f;
 /// In pixels. Larger insides are worth a draw call of their own with the flat shader.
 constexpr float kLargeArea = 30'000;
+/// In pixels. A larger hidden inside, or a larger hole in a ring, is worth the four pieces drawn around it
+/// in place of one.
+constexpr float kHiddenArea = 1'000;
 constexpr float kLipShade = 0.62f;
 constexpr Color kShadowColor = Rgb(0x070918, 0.45f);
 // In ems.
@@ -93,7 +96,7 @@ class Painter {
     const Color color = image.color;
     const float radius = RadiusOf(face, image.sprite.radius);
     const float ring = image.sprite.ring > 0 ? image.sprite.ring : kSolid;
-    const bool opaque = color.a * shown.alpha >= 1 && ring == kSolid && !image.sprite.texture;
+    const bool opaque = color.a * shown.alpha >= 1 && ring == kSolid && !image.sprite.texture && sweep >= 1;
     const Rect hidden = opaque ? InsideOf(face, radius, 1 / density) : Rect{};
 
     const Rect outer = rect.Grown(image.outline);
@@ -106,7 +109,7 @@ class Painter {
       // It reaches a little under the face, so that no gap shows between their edges.
       const Color ink = image.outlineColor.WithAlpha(image.outlineColor.a * color.a);
       const float thickness = ring == kSolid ? image.outline + 1 / density : ring + 2 * image.outline;
-      Paint({outer, radius + image.outline, ink, ink, thickness});
+      Paint({outer, radius + image.outline, ink, ink, thickness, 0, hidden});
     }
     if (image.lip > 0)
       Paint({.rect = rect, .radius = radius, .bottom = color.Shaded(kLipShade), .hidden = hidden});
@@ -121,12 +124,14 @@ class Painter {
     const bool isRing = layer.ring != kSolid;
     const Rect inner = InsideOf(layer.rect, radius, margin + (isRing ? layer.ring : 0));
     const Shader shader = layer.texture ? Shader::Picture : Shader::Shape;
-    const auto large = [this](const Rect& rect) {
-      return !rect.Empty() && rect.Size().x * rect.Size().y * density * density > kLargeArea;
+    const auto larger = [this](const Rect& rect, float area) {
+      return !rect.Empty() && rect.Size().x * rect.Size().y * density * density > area;
     };
 
-    if (large(layer.hidden)) return PaintFrame(layer, outer, layer.hidden.Overlap(outer));
-    if (!large(inner) || layer.texture) return PaintPiece(shader, layer, outer);
+    if (larger(layer.hidden, kHiddenArea)) return PaintFrame(layer, outer, layer.hidden.Overlap(outer));
+    // A ring's hole is left empty, but a solid's inside needs the flat shader's draw call.
+    if (layer.texture || !larger(inner, isRing ? kHiddenArea : kLargeArea))
+      return PaintPiece(shader, layer, outer);
     if (!isRing) PaintPiece(Shader::Flat, layer, inner);
     PaintFrame(layer, outer, inner);
   }

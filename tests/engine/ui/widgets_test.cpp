@@ -246,5 +246,22 @@ TEST_F(WidgetsTest, FillsAndClipsCutWhatIsPainted) {
   EXPECT_NEAR(PaintedArea(), 100 * 200, 1);
 }
 
+TEST_F(WidgetsTest, LayersUnderAnOpaqueFaceLeaveOutWhatItHidesAndNoMore) {
+  Image& image = AddImage(screen, "Card", Sized(600, 200), {.radius = 40});
+  image.outline = 8;
+  image.shadow = 10;
+  const auto painted = [&](float alpha, float sweep) {
+    image.color = kWhite.WithAlpha(alpha);
+    image.fill = Image::Fill::Radial;
+    image.fillAmount = sweep;
+    Step();
+    return PaintedArea();
+  };
+  // The face hides most of the outline and the shadow, which are left out there.
+  EXPECT_LT(painted(1, 1), 0.75f * painted(0.99f, 1));
+  // Where a sweep cuts the face, the layers under it show.
+  EXPECT_NEAR(painted(1, 0.5f), painted(0.99f, 0.5f), 1);
+}
+
 }  // namespace
 }  // namespace lf
