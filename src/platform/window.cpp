@@ -66,15 +66,14 @@ glm::ivec2 FittedSize(const WindowOptions& options) {
 
 /// The software rasteriser starts a thread for every core. Three threads of the game's own are busy while
 /// it draws: the main one, which sends the frame, and the two that place the figures and their outlines.
-/// With every core drawing, those three wait their turn, and each frame in which they wait comes late.
-/// So the rasteriser is given a core fewer for each, but never less than half the cores, unless the
-/// player has chosen its threads.
+/// With every core drawing, those three wait their turn, and each frame in which they wait comes late; with
+/// too few, the drawing itself is slow. Leaving them a quarter of the cores, but no more than one each, drew
+/// a busy fight fastest on machines of 4 to 15 cores. A player's own choice of threads stands.
 void LeaveCoresForTheGame() {
   constexpr unsigned kGameThreads = 3;
   const unsigned cores = std::thread::hardware_concurrency();
-  if (cores < 2) return;
-  const unsigned drawing = std::max(cores - std::min(cores, kGameThreads), cores / 2);
-  setenv("LP_NUM_THREADS", std::to_string(drawing).c_str(), 0);
+  const unsigned left = std::min(kGameThreads, cores / 4);
+  if (left > 0) setenv("LP_NUM_THREADS", std::to_string(cores - left).c_str(), 0);
 }
 
 /// Keeps SDL's video running.
