@@ -68,7 +68,7 @@ glm::ivec2 FittedSize(const WindowOptions& options) {
 /// it draws: the main one, which sends the frame, and the two that place the figures and their outlines.
 /// With every core drawing, those three wait their turn, and each frame in which they wait comes late; with
 /// too few, the drawing itself is slow. Leaving them a quarter of the cores, but no more than one each, drew
-/// a busy fight fastest on machines of 4 to 15 cores. A player's own choice of threads stands.
+/// a busy fight fastest with 4, 8, 11 and 15 cores. A player's own choice of threads stands.
 void LeaveCoresForTheGame() {
   constexpr unsigned kGameThreads = 3;
   const unsigned cores = std::thread::hardware_concurrency();
