@@ -43,6 +43,8 @@ struct Batch {
 
   /// The indices added from now on are drawn with `surface`.
   void Use(const Surface& surface);
+  /// Adds `other` after what is here, as if it had been added here.
+  void Append(const Batch& other);
   void Clear();
 };
 

@@ -147,54 +147,76 @@ void Models::Scratch::Reserve(size_t vertices, size_t hullSize) {
   renumbered.reserve(vertices);
 }
 
-void Models::MakeRoom(Batch& opaque, Batch& outlines) {
-  size_t vertices = 0;
-  size_t indices = 0;
+void Models::MakeRoom(Batch& first, Batch& second, Batch& outlines) {
+  // Placing a mesh or a hull takes about as long as it has vertices and triangles.
+  const auto cost = [](const MeshData& mesh, int slot) {
+    return mesh.vertices.size() + mesh.slots[static_cast<size_t>(slot)].size() / 3;
+  };
+  size_t total = 0;
   size_t hullVertices = 0;
   size_t hullIndices = 0;
-  for (const Piece& piece : this->opaque) {
-    const Shown& model = shown[piece.shown];
-    vertices += model.mesh->vertices.size();
-    indices += model.mesh->slots[static_cast<size_t>(piece.slot)].size();
-    if (piece.slot == 0 && model.hull) {
-      hullVertices += model.hull->vertices.size();
-      hullIndices += model.hull->slots[0].size();
-    }
+  for (const Piece& piece : opaque) {
+    total += cost(*shown[piece.shown].mesh, piece.slot);
+    const MeshData* hull = shown[piece.shown].hull;
+    if (piece.slot != 0 || !hull) continue;
+    total += cost(*hull, 0);
+    hullVertices += hull->vertices.size();
+    hullIndices += hull->slots[0].size();
   }
+  // The first share is half of it, and the second share and the outlines the other half.
+  size_t firstCost = 0;
+  for (secondShare = 0; secondShare < opaque.size() && 2 * firstCost < total; ++secondShare) {
+    firstCost += cost(*shown[opaque[secondShare].shown].mesh, opaque[secondShare].slot);
+  }
+  const auto reserve = [this](Batch& batch, size_t begin, size_t end) {
+    size_t vertices = 0;
+    size_t indices = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const MeshData& mesh = *shown[opaque[i].shown].mesh;
+      vertices += mesh.vertices.size();
+      indices += mesh.slots[static_cast<size_t>(opaque[i].slot)].size();
+    }
+    batch.vertices.reserve(batch.vertices.size() + vertices);
+    batch.indices.reserve(batch.indices.size() + indices);
+    batch.runs.reserve(batch.runs.size() + end - begin);
+  };
+  // The first batch takes in the second.
+  reserve(first, 0, opaque.size());
+  reserve(second, secondShare, opaque.size());
+
   size_t largestHull = 0;
   size_t mostVertices = 0;
-  size_t mostHullVertices = 0;
   for (const Shown& model : shown) {
     mostVertices = std::max(mostVertices, model.mesh->vertices.size());
     if (!model.hull) continue;
     largestHull = std::max(largestHull, model.hull->vertices.size() + model.hull->slots[0].size() / 3);
-    mostHullVertices = std::max(mostHullVertices, model.hull->vertices.size());
+    mostVertices = std::max(mostVertices, model.hull->vertices.size());
   }
   // What is seen through places hulls too, after the others.
-  scratch.Reserve(std::max(mostVertices, mostHullVertices), largestHull);
-  outlineScratch.Reserve(mostHullVertices, largestHull);
-  opaque.vertices.reserve(opaque.vertices.size() + vertices);
-  opaque.indices.reserve(opaque.indices.size() + indices);
-  opaque.runs.reserve(opaque.runs.size() + this->opaque.size());
+  scratch.Reserve(mostVertices, largestHull);
+  sideScratch.Reserve(mostVertices, largestHull);
   outlines.vertices.reserve(outlines.vertices.size() + hullVertices);
   outlines.indices.reserve(outlines.indices.size() + hullIndices);
-  outlines.runs.reserve(outlines.runs.size() + this->opaque.size());
+  outlines.runs.reserve(outlines.runs.size() + opaque.size());
 }
 
-void Models::AddOpaque(Batch& batch, const View& view) {
-  for (const Piece& piece : opaque) AddPiece(batch, view, piece);
+void Models::AddOpaque(Batch& batch, const View& view, Share share) {
+  const bool first = share == Share::First;
+  const size_t begin = first ? 0 : secondShare;
+  const size_t end = first ? secondShare : opaque.size();
+  for (size_t i = begin; i < end; ++i) AddPiece(batch, view, opaque[i], first ? scratch : sideScratch);
 }
 
 void Models::AddOutlines(Batch& batch, const View& view) {
   for (const Piece& piece : opaque) {
     const Shown& model = shown[piece.shown];
     if (piece.slot == 0 && piece.surface.dissolve == 0 && model.hull)
-      AddOutline(batch, view, model, outlineScratch);
+      AddOutline(batch, view, model, sideScratch);
   }
 }
 
 void Models::AddBlended(Batch& batch, const View& view) {
-  for (const Piece& piece : blended) AddPiece(batch, view, piece);
+  for (const Piece& piece : blended) AddPiece(batch, view, piece, scratch);
 }
 
 void Models::AddSeenThrough(Batch& batch, const View& view) {
@@ -225,13 +247,13 @@ void Models::AddSeenThrough(Batch& batch, const View& view) {
   }
 }
 
-void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
+void Models::AddPiece(Batch& batch, const View& view, const Piece& piece, Scratch& work) {
   const MeshData& mesh = *shown[piece.shown].mesh;
   const Pose& pose = shown[piece.shown].pose;
   // Without a texture to follow, the holes are laid over the model so that they move with it.
   const bool needsPattern = piece.surface.dissolve > 0 && !piece.surface.texture;
 
-  std::vector<WorldVertex>& placed = scratch.placed;
+  std::vector<WorldVertex>& placed = work.placed;
   placed.clear();
   for (const Vertex& vertex : mesh.vertices) {
     WorldVertex& added =
@@ -241,7 +263,7 @@ void Models::AddPiece(Batch& batch, const View& view, const Piece& piece) {
   batch.Use(piece.surface);
   const size_t firstIndex = batch.indices.size();
   AddFacing(placed, mesh.slots[static_cast<size_t>(piece.slot)], view.eye, pose.Mirrored(), batch.indices);
-  Take(batch, firstIndex, placed, scratch.renumbered);
+  Take(batch, firstIndex, placed, work.renumbered);
 }
 
 void Models::AddOutline(Batch& batch, const View& view, const Shown& model, Scratch& work) {

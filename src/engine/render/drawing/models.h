@@ -36,11 +36,17 @@ class Pose {
 class Models {
  public:
   void Gather(const Graphics& graphics, const View& view);
-  /// Makes room in the batches for what `AddOpaque` and `AddOutlines` add to them, so that the threads
-  /// that run them take no memory of their own.
-  void MakeRoom(Batch& opaque, Batch& outlines);
-  /// The opaque pieces. It and `AddOutlines` may run at once, each on a thread of its own.
-  void AddOpaque(Batch& batch, const View& view);
+  /// Which of two threads places a part of the opaque pieces. The second also places the outlines, so
+  /// its part is the smaller one.
+  enum class Share { First, Second };
+
+  /// Shares out the opaque pieces, and makes room in the batches for what `AddOpaque` and `AddOutlines`
+  /// add to them, so that the threads that run them take no memory of their own. The second share's
+  /// batch is appended to the first's once both are placed.
+  void MakeRoom(Batch& first, Batch& second, Batch& outlines);
+  /// The opaque pieces of one share. Each share, and the outlines with the second, may be placed at once
+  /// on a thread of its own.
+  void AddOpaque(Batch& batch, const View& view, Share share);
   /// The outlines of the opaque models, which are drawn after them.
   void AddOutlines(Batch& batch, const View& view);
   /// From far to near.
@@ -79,7 +85,7 @@ class Models {
     void Reserve(size_t vertices, size_t hullSize);
   };
 
-  void AddPiece(Batch& batch, const View& view, const Piece& piece);
+  void AddPiece(Batch& batch, const View& view, const Piece& piece, Scratch& work);
   static void AddOutline(Batch& batch, const View& view, const Shown& shown, Scratch& work);
 
   std::vector<Shown> shown;
@@ -88,9 +94,12 @@ class Models {
   /// Of `shown`.
   std::vector<size_t> seenThrough;
   std::map<MeshPtr, MeshData> hulls;
+  /// Where the second share of `opaque` starts.
+  size_t secondShare = 0;
+  /// For the first share, and for what is placed after both.
   Scratch scratch;
-  /// For the outlines, which are placed beside the pieces.
-  Scratch outlineScratch;
+  /// For the second share and the outlines, which are placed beside the first.
+  Scratch sideScratch;
 };
 
 }  // namespace lf::drawing

@@ -132,15 +132,20 @@ class WorldPainter::State {
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
     readying.Ready(graphics, gpu);
-    // The figures and their outlines are placed on two other threads while the building is sent.
+    // The figures and their outlines are placed on two other threads while the building is sent. The
+    // outliner also places a part of the figures, so that both are done at about the same time.
     const Settling settling{placer};
     const Settling outlining{outliner};
     models.Gather(graphics, view);
     moving.Clear();
+    movingSecond.Clear();
     outlines.Clear();
-    models.MakeRoom(moving, outlines);
-    placer.Start([this] { models.AddOpaque(moving, view); });
-    outliner.Start([this] { models.AddOutlines(outlines, view); });
+    models.MakeRoom(moving, movingSecond, outlines);
+    placer.Start([this] { models.AddOpaque(moving, view, Models::Share::First); });
+    outliner.Start([this] {
+      models.AddOutlines(outlines, view);
+      models.AddOpaque(movingSecond, view, Models::Share::Second);
+    });
     PrepareScenery(graphics);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -156,6 +161,7 @@ class WorldPainter::State {
     }
     placer.Wait();
     outliner.Wait();
+    moving.Append(movingSecond);
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
     // What follows only sends what was gathered, so the world is the other thread's to read.
     if (meanwhile) placer.Start(meanwhile);
@@ -333,6 +339,8 @@ class WorldPainter::State {
   Readying readying;
   Models models;
   Batch moving;
+  /// The opaque pieces that the outliner places, which join `moving` once placed.
+  Batch movingSecond;
   BatchBuffers movingBuffers;
   Batch outlines;
   BatchBuffers outlineBuffers;
