@@ -11,8 +11,13 @@ class Display {
  public:
   explicit Display(const WindowOptions& options) : window(options) {}
 
-  void Draw(World& world) {
-    renderer.Draw(world, [&] { overlay.Prepare(world); });
+  /// `arrangeLabels`, if given, lays out the world's labels; it runs beside the drawing of the world,
+  /// before the widgets are laid out.
+  void Draw(World& world, const std::function<void()>& arrangeLabels = {}) {
+    renderer.Draw(world, [&] {
+      if (arrangeLabels) arrangeLabels();
+      overlay.Prepare(world);
+    });
     overlay.Draw(world);
   }
 

@@ -42,7 +42,7 @@ void Game::Start(SceneId scene) {
   engine.scenes.LoadPending();
 }
 
-void Game::Step(float realSeconds, const std::function<void()>& draw) {
+void Game::Step(float realSeconds, const Engine::DrawFrame& draw) {
   if (platform.TakeLateSave()) {
     platform.files.ReportReadLate();
     MendProgress(platform.prefs, platform.saves);

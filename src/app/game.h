@@ -34,8 +34,8 @@ class Game {
 
   /// Loads a scene at once.
   void Start(SceneId scene);
-  /// One frame. `draw`, if given, is called when the frame is ready to be seen.
-  void Step(float realSeconds, const std::function<void()>& draw = {});
+  /// One frame, as `Engine::Step` runs it.
+  void Step(float realSeconds, const Engine::DrawFrame& draw = {});
 
   /// Losing it lifts the finger.
   void SetFocus(bool on);

@@ -38,7 +38,7 @@ int Play(GameOptions options, std::string_view network) {
     game.SetFocus(window.Focused());
     game.SetPaused(window.Minimised());
     if (window.Minimised()) continue;
-    game.Step(seconds, [&] { display.Draw(world); });
+    game.Step(seconds, [&](const auto& arrangeLabels) { display.Draw(world, arrangeLabels); });
     seconds = window.Present(world.targetFrameRate);
   }
   return EXIT_SUCCESS;

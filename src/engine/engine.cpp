@@ -25,7 +25,7 @@ Engine::Engine(Platform& platform, uint64_t seed)
 
 Engine::~Engine() { world.Clear(); }
 
-void Engine::Step(float realSeconds, const std::function<void()>& draw) {
+void Engine::Step(float realSeconds, const DrawFrame& draw) {
   platform.BeginFrame(realSeconds);
   graphics.screenSize = platform.input.ScreenSize();
   world.BeginFrame(realSeconds);
@@ -46,10 +46,17 @@ void Engine::Step(float realSeconds, const std::function<void()>& draw) {
   animation.Advance(world.DeltaTime(), world.RealDeltaTime());
   world.RunAfterFrameSteps();
   graphics.MoveCameras();
-  widgets.Arrange(world.RealDeltaTime());
-
   audio.Step(world.RealDeltaTime());
-  if (draw) draw();
+
+  // Laying out the labels changes nothing but where they show, so the drawing may do it beside its own
+  // work, where it costs the frame nothing.
+  bool arranged = false;
+  const std::function<void()> arrangeLabels = [&] {
+    widgets.Arrange(world.RealDeltaTime());
+    arranged = true;
+  };
+  if (draw) draw(arrangeLabels);
+  if (!arranged) arrangeLabels();
   world.ResumeEndOfFrameSequences();
 
   world.DestroyPending();

@@ -25,8 +25,14 @@ class Engine {
   Engine(Platform& platform, uint64_t seed);
   ~Engine();
 
-  /// One frame. `draw`, if given, is called when the frame is ready to be seen.
-  void Step(float realSeconds, const std::function<void()>& draw = {});
+  /// Draws a frame that is ready to be seen. It is handed the frame's last step, the layout of the
+  /// world's labels, and runs it once before it lays out the widgets, on another thread if it likes:
+  /// nothing else reads the world until the drawing returns.
+  using DrawFrame = std::function<void(const std::function<void()>& arrangeLabels)>;
+
+  /// One frame. `draw`, if given, is called when the frame is ready to be seen; the labels are laid out
+  /// after it if it left them.
+  void Step(float realSeconds, const DrawFrame& draw = {});
 
   Platform& platform;
   Audio audio;

@@ -37,7 +37,7 @@ class Workshop {
 
   Bitmap Picture() {
     Display display({.size = kViewSize, .offscreen = true});
-    engine.Step(kFixedStep, [&] { display.Draw(engine.world); });
+    engine.Step(kFixedStep, [&](const auto& arrangeLabels) { display.Draw(engine.world, arrangeLabels); });
     return display.renderer.ReadPixels();
   }
 
@@ -46,7 +46,7 @@ class Workshop {
     for (float seconds = kFixedStep; !display.window.Closed();) {
       display.window.Poll(platform.input);
       if (display.window.Minimised()) continue;
-      engine.Step(seconds, [&] { display.Draw(engine.world); });
+      engine.Step(seconds, [&](const auto& arrangeLabels) { display.Draw(engine.world, arrangeLabels); });
       if (!generator->failure.empty()) LogWarning("{}", std::exchange(generator->failure, ""));
       seconds = display.window.Present(engine.world.targetFrameRate);
     }

@@ -152,9 +152,9 @@ Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
     frameStart = BenchClock::now();
     stage.Happen(frame);
   };
-  session.draw = [&] {
+  session.draw = [&](const std::function<void()>& arrangeLabels) {
     const auto start = BenchClock::now();
-    const Renderer& renderer = session.Draw().renderer;
+    const Renderer& renderer = session.Draw(arrangeLabels).renderer;
     renderer.Finish();
     drawn = Milliseconds(start);
     stats = renderer.Stats();

@@ -174,12 +174,12 @@ std::optional<std::string> Session::LabelText(std::string_view name) const {
 
 Session::News Session::TakeNews() { return std::exchange(news, {}); }
 
-Display& Session::Draw() {
+Display& Session::Draw(const std::function<void()>& arrangeLabels) {
   if (!display) {
     display =
         std::make_unique<Display>(WindowOptions{.size = game.platform.input.ScreenSize(), .offscreen = true});
   }
-  display->Draw(world);
+  display->Draw(world, arrangeLabels);
   return *display;
 }
 

@@ -34,8 +34,9 @@ class Session {
 
   /// Called before every frame.
   std::function<void()> beforeFrame;
-  /// Called within every frame, when it is ready to be seen. Without it frames are not drawn.
-  std::function<void()> draw;
+  /// Called within every frame, when it is ready to be seen, as `Engine::Step` calls it. Without it
+  /// frames are not drawn.
+  Engine::DrawFrame draw;
   /// Called after every frame.
   std::function<void()> afterFrame;
 
@@ -72,8 +73,8 @@ class Session {
   std::optional<std::string> LabelText(std::string_view name) const;
   News TakeNews();
 
-  /// Draws the game as it stands, without moving it on.
-  Display& Draw();
+  /// Draws the game as it stands, without moving it on but for `arrangeLabels`, which a frame hands over.
+  Display& Draw(const std::function<void()>& arrangeLabels = {});
   void Shot(const std::filesystem::path& file);
 
   Game game;

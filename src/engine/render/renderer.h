@@ -17,7 +17,8 @@ class Renderer {
 
   /// Starts a frame: clears the bound framebuffer and draws what the main camera sees, at the size
   /// `Graphics::screenSize`. It leaves depth test, culling and blending off, for the widgets.
-  /// `meanwhile` runs on another thread while the models are sent; it may read the world, not change it.
+  /// `meanwhile` runs on another thread while the models are sent. The world is its own meanwhile, since
+  /// what the models are sent from was gathered before it starts, and it has ended when this returns.
   void Draw(World& world, const std::function<void()>& meanwhile = {});
   /// What has been drawn of this frame, widgets included. Call it before the buffers are swapped.
   Bitmap ReadPixels() const;

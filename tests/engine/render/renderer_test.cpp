@@ -47,7 +47,7 @@ class RendererTest : public EngineTest {
   }
 
   void Draw() {
-    engine.Step(kFixedStep, [&] { renderer.Draw(world); });
+    engine.Step(kFixedStep, [&](const auto&) { renderer.Draw(world); });
     picture = renderer.ReadPixels();
   }
 
@@ -104,7 +104,7 @@ TEST_F(RendererTest, ATextureLetGoOnceSentIsPaintedAgainForAFreshRenderer) {
   ASSERT_EQ(HueAt({0, 2, 0}), "red");
 
   Renderer fresh;
-  engine.Step(kFixedStep, [&] { fresh.Draw(world); });
+  engine.Step(kFixedStep, [&](const auto&) { fresh.Draw(world); });
   picture = fresh.ReadPixels();
   EXPECT_EQ(HueAt({0, 2, 0}), "red");
   EXPECT_EQ(HueAt({0, 1, -1}), "blue");
@@ -123,7 +123,7 @@ TEST_F(RendererTest, AKeptGroundIsTakenOnlyForTheSameSceneryAndADamagedOneIsPain
   // Each new renderer starts with nothing painted, as the game does after a start.
   const auto freshPicture = [&] {
     Renderer fresh;
-    engine.Step(kFixedStep, [&] { fresh.Draw(world); });
+    engine.Step(kFixedStep, [&](const auto&) { fresh.Draw(world); });
     return fresh.ReadPixels();
   };
   const Bitmap painted = freshPicture();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/layout.h"
@@ -87,6 +89,29 @@ TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   EXPECT_TRUE(!drawn || Area(drawn->Overlap(panel)) < 0.05f * Area(*drawn));
   EXPECT_EQ(unranked.Get<Canvas>().CrowdShift(), Vec2(0));
   EXPECT_TRUE(DrawnRect(unranked));
+}
+
+TEST_F(CrowdTest, LabelsAreLaidOutOnceAFrameWhereverTheDrawingLaysThemOut) {
+  const std::pair<const char*, Engine::DrawFrame> draws[] = {
+      {"without a drawing", nullptr},
+      {"beside the drawing, on its thread",
+       [](const auto& arrangeLabels) { std::thread(arrangeLabels).join(); }},
+      {"after a drawing that leaves them", [](const auto&) {}},
+  };
+  // Nothing finds room under a screen-wide panel, so each label fades out by a step each time the labels
+  // are laid out.
+  AddPanel(AddScreen(world, "Hud", order::kHud), "Panel", Sized(2000, 2000));
+  std::optional<float> faded;
+  float x = -4;
+  for (const auto& [how, draw] : draws) {
+    const Object& tag = AddTag({x += 2, 0, 0}, crowd::kPriceTag);
+    for (int frame = 0; frame < 3; ++frame) engine.Step(kFixedStep, draw);
+    const float alpha = tag.Get<Canvas>().CrowdAlpha();
+    if (!faded) faded = alpha;
+    EXPECT_GT(alpha, 0) << how;
+    EXPECT_LT(alpha, 1) << how;
+    EXPECT_FLOAT_EQ(alpha, *faded) << how;
+  }
 }
 
 }  // namespace
