@@ -11,9 +11,10 @@ class Display {
  public:
   explicit Display(const WindowOptions& options) : window(options) {}
 
-  /// `arrangeLabels`, if given, lays out the world's labels; it runs beside the drawing of the world,
-  /// before the widgets are laid out.
+  /// Shows the frame before, if it was left drawing. `arrangeLabels`, if given, lays out the world's
+  /// labels; it runs beside the drawing of the world, before the widgets are laid out.
   void Draw(World& world, const std::function<void()>& arrangeLabels = {}) {
+    window.ShowPending();
     renderer.Draw(world, [&] {
       if (arrangeLabels) arrangeLabels();
       overlay.Prepare(world);

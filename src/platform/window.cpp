@@ -102,7 +102,13 @@ struct Window::Surface {
   explicit Surface(const WindowOptions& options) : video(options.offscreen) {
     const bool opened = Open(options, 0);
     // Only a context can tell what draws it.
-    if (opened && (IsSoftwareRasteriser() || Open(options, kSamples) || Open(options, 0))) return;
+    software = opened && IsSoftwareRasteriser();
+    if (software) {
+      flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+      finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+      return;
+    }
+    if (opened && (Open(options, kSamples) || Open(options, 0))) return;
     throw PlatformError(fmt::format("cannot draw: OpenGL ES 3 is not available ({})", SDL_GetError()));
   }
 
@@ -127,7 +133,16 @@ struct Window::Surface {
     return context != nullptr;
   }
 
+  /// Waits for the frame to be drawn, as a swap into memory need not, and shows it.
+  void Show() const {
+    if (software) finish();
+    SDL_GL_SwapWindow(window.get());
+  }
+
   Video video;
+  bool software = false;
+  void (*flush)() = nullptr;
+  void (*finish)() = nullptr;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   bool vsync = false;
@@ -208,13 +223,25 @@ void Window::Poll(Input& input) {
 }
 
 float Window::Present(int frameRate) {
-  SDL_GL_SwapWindow(surface->window.get());
   const double period = 1.0 / std::max(frameRate, 1);
+  // A GPU draws a frame while the game steps the next. A software rasteriser draws on the cores, and the
+  // swap waits for it to end: a frame that comes late is only flushed, so that it is drawn while the game
+  // steps the next, and it is shown when that one is about to be drawn.
+  if (surface->software && NowSeconds() >= nextPresent + period) {
+    surface->flush();
+    pending = true;
+  } else {
+    surface->Show();
+  }
   nextPresent = std::max(nextPresent + period, NowSeconds());
   const double rest = nextPresent - NowSeconds() - (surface->vsync ? kVsyncSlack : 0);
   std::this_thread::sleep_for(std::chrono::duration<double>(rest));
   const double now = NowSeconds();
   return static_cast<float>(now - std::exchange(lastPresent, now));
+}
+
+void Window::ShowPending() {
+  if (std::exchange(pending, false)) surface->Show();
 }
 
 }  // namespace lf

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -36,7 +37,14 @@ class Window {
   bool Focused() const { return focused; }
 
   /// Shows what was drawn, and sleeps so as not to outrun `frameRate`. Returns the seconds since the last.
+  /// On a software rasteriser a frame that comes late is left to the rasteriser, which goes on drawing it
+  /// while the next frame is stepped; `ShowPending` shows it once the next is about to be drawn.
   float Present(int frameRate);
+  /// Shows the frame that `Present` left drawing, if there is one. Whatever draws calls it first.
+  void ShowPending();
+  bool FramePending() const { return pending; }
+  /// As the frame rate of a benchmark, which steps each frame as soon as the last is drawn.
+  static constexpr int kUnpaced = std::numeric_limits<int>::max();
 
  private:
   struct Surface;
@@ -45,6 +53,7 @@ class Window {
   bool closed = false;
   bool minimised = false;
   bool focused = true;
+  bool pending = false;
   double lastPresent = 0;
   double nextPresent = 0;
 };

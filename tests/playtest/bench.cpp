@@ -141,12 +141,15 @@ class Stage {
   std::deque<Ref<Object>> fallen;
 };
 
-/// Times each frame whole, from input to the finished drawing, and its drawing alone.
+/// Times each frame whole, from input to its handing over to the window, and its drawing alone. Frames are
+/// presented as in a game that cannot keep up, so that each one's drawing ends while the next is stepped:
+/// the time to draw a frame is the wait for the one before, and the sending of its own.
 Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
   Stage stage(session, arena, fight);
   BenchClock::time_point frameStart;
   double drawn = 0;
   DrawStats stats;
+  Display* display = nullptr;
   int frame = 0;
   session.beforeFrame = [&] {
     frameStart = BenchClock::now();
@@ -154,10 +157,9 @@ Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
   };
   session.draw = [&](const std::function<void()>& arrangeLabels) {
     const auto start = BenchClock::now();
-    const Renderer& renderer = session.Draw(arrangeLabels).renderer;
-    renderer.Finish();
+    display = &session.Draw(arrangeLabels);
     drawn = Milliseconds(start);
-    stats = renderer.Stats();
+    stats = display->renderer.Stats();
   };
 
   std::vector<double> simulate;
@@ -166,6 +168,7 @@ Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
   DrawStats most;
   for (; frame < kWarmUpFrames + kTimedFrames; ++frame) {
     stage.Step(frame);
+    display->window.Present(Window::kUnpaced);
     const double took = Milliseconds(frameStart);
     if (frame < kWarmUpFrames) continue;
     whole.push_back(took);
@@ -173,6 +176,7 @@ Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
     simulate.push_back(took - drawn);
     most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
   }
+  display->window.ShowPending();
   session.beforeFrame = nullptr;
   session.draw = nullptr;
   return {{"simulate_ms", Spread(simulate)},
