@@ -1,19 +1,21 @@
 #include "engine/render/drawing/batch.h"
 
+#include <utility>
+
 namespace lf::drawing {
 
 void Batch::Use(const Surface& surface) {
   if (runs.empty() || runs.back().surface != surface) runs.push_back({surface, indices.size()});
 }
 
-void Batch::Append(const Batch& other) {
+void Batch::Append(const Batch& other, bool apart) {
   const auto offset = static_cast<uint32_t>(vertices.size());
   const size_t firstIndex = indices.size();
   vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
   indices.reserve(indices.size() + other.indices.size());
   for (const uint32_t index : other.indices) indices.push_back(index + offset);
   for (const Run& run : other.runs) {
-    if (runs.empty() || runs.back().surface != run.surface)
+    if (std::exchange(apart, false) || runs.empty() || runs.back().surface != run.surface)
       runs.push_back({run.surface, firstIndex + run.firstIndex});
   }
 }

@@ -43,8 +43,9 @@ struct Batch {
 
   /// The indices added from now on are drawn with `surface`.
   void Use(const Surface& surface);
-  /// Adds `other` after what is here, as if it had been added here.
-  void Append(const Batch& other);
+  /// Adds `other` after what is here, as if it had been added here. `apart` keeps its first run from
+  /// joining the last one here.
+  void Append(const Batch& other, bool apart = false);
   void Clear();
 };
 

@@ -133,15 +133,20 @@ class WorldPainter::State {
 
     readying.Ready(graphics, gpu);
     // The figures and their outlines are placed on two other threads while the building is sent. The
-    // outliner also places a part of the figures, so that both are done at about the same time.
+    // outliner also places a part of the figures, so that both are done at about the same time, and the
+    // placer the flat shapes of what is seen through.
     const Settling settling{placer};
     const Settling outlining{outliner};
     models.Gather(graphics, view);
     moving.Clear();
     movingSecond.Clear();
+    seenThrough.Clear();
     outlines.Clear();
     models.MakeRoom(moving, movingSecond, outlines);
-    placer.Start([this] { models.AddOpaque(moving, view, Models::Share::First); });
+    placer.Start([this] {
+      models.AddOpaque(moving, view, Models::Share::First);
+      models.AddSeenThrough(seenThrough, view);
+    });
     outliner.Start([this] {
       models.AddOutlines(outlines, view);
       models.AddOpaque(movingSecond, view, Models::Share::Second);
@@ -243,7 +248,7 @@ class WorldPainter::State {
     if (everything) AddLines(moving, graphics, view);
     if (everything) AddParticles(moving, graphics, view);
     const size_t seenThroughRuns = moving.runs.size();
-    models.AddSeenThrough(moving, view);
+    moving.Append(seenThrough, /*apart=*/true);
     movingBuffers.Bind();
     movingBuffers.vertices.Send(moving.vertices);
     movingBuffers.indices.Send(moving.indices);
@@ -339,8 +344,10 @@ class WorldPainter::State {
   Readying readying;
   Models models;
   Batch moving;
-  /// The opaque pieces that the outliner places, which join `moving` once placed.
+  /// The opaque pieces that the outliner places, and the flat shapes of what is seen through, which join
+  /// `moving` once placed.
   Batch movingSecond;
+  Batch seenThrough;
   BatchBuffers movingBuffers;
   Batch outlines;
   BatchBuffers outlineBuffers;
