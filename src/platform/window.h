@@ -42,6 +42,7 @@ class Window {
   float Present(int frameRate);
   /// Shows the frame that `Present` left drawing, if there is one. Whatever draws calls it first.
   void ShowPending();
+  /// Whether `Present` left a frame drawing.
   bool FramePending() const { return pending; }
   /// As the frame rate of a benchmark, which steps each frame as soon as the last is drawn.
   static constexpr int kUnpaced = std::numeric_limits<int>::max();
