@@ -132,17 +132,22 @@ class WorldPainter::State {
     lighting = graphics.All<Lighting>().empty() ? &usualLighting : graphics.All<Lighting>().back();
 
     readying.Ready(graphics, gpu);
-    // The figures and their outlines are placed on two other threads while the building is sent. The
-    // outliner also places a part of the figures, so that both are done at about the same time, and the
-    // placer the flat shapes of what is seen through.
+    // The building is culled for the view on the outliner while the figures are gathered. The figures and
+    // their outlines are then placed on two other threads while the building is sent. The outliner also
+    // places a part of the figures, so that both are done at about the same time, and the placer the flat
+    // shapes of what is seen through.
+    bool culled = false;
     const Settling settling{placer};
     const Settling outlining{outliner};
+    const bool sceneryChanged = scenery.Refresh(graphics);
+    outliner.Start([this, &culled] { culled = scenery.Cull(view); });
     models.Gather(graphics, view);
     moving.Clear();
     movingSecond.Clear();
     seenThrough.Clear();
     outlines.Clear();
     models.MakeRoom(moving, movingSecond, outlines);
+    outliner.Wait();
     placer.Start([this] {
       models.AddOpaque(moving, view, Models::Share::First);
       models.AddSeenThrough(seenThrough, view);
@@ -151,7 +156,7 @@ class WorldPainter::State {
       models.AddOutlines(outlines, view);
       models.AddOpaque(movingSecond, view, Models::Share::Second);
     });
-    PrepareScenery(graphics);
+    PrepareScenery(graphics, sceneryChanged, culled);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -202,11 +207,11 @@ class WorldPainter::State {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
 
-  void PrepareScenery(const Graphics& graphics) {
-    const bool changed = scenery.Refresh(graphics);
+  /// Sends what has changed of the building and its ground map.
+  void PrepareScenery(const Graphics& graphics, bool changed, bool culled) {
     sceneryBuffers.Bind();
     if (changed) sceneryBuffers.vertices.Send(scenery.Drawn().vertices);
-    if (scenery.Cull(view)) sceneryBuffers.indices.Send(scenery.Drawn().indices);
+    if (culled) sceneryBuffers.indices.Send(scenery.Drawn().indices);
 
     std::vector<Vec4> inputs = GroundInputs(*lighting, graphics.All<GroundLight>());
     if (!changed && inputs == groundInputs) return;
