@@ -55,6 +55,16 @@ void RigidBody::OnEnable() {
   simulation.Add(*proxy);
 }
 
-void RigidBody::OnDisable() { world().Service<Physics>().simulation->Remove(*proxy); }
+void RigidBody::OnDisable() {
+  Simulation& simulation = *world().Service<Physics>().simulation;
+  simulation.Remove(*proxy);
+  // Its colliders stand alone from now on.
+  for (Collider* collider : OwnColliders()) {
+    ColliderProxy& own = *collider->proxy;
+    if (!own.added || own.body != proxy.get()) continue;
+    own.body = nullptr;
+    simulation.Wake(own);
+  }
+}
 
 }  // namespace lf

@@ -169,7 +169,6 @@ bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 void Simulation::Add(ColliderProxy& collider) {
   collider.serial = ++lastSerial;
   collider.added = collider.awake = true;
-  colliders.push_back(&collider);
   awakeColliders.push_back(&collider);
 }
 
@@ -181,7 +180,7 @@ void Simulation::Add(BodyProxy& body) {
 
 void Simulation::Add(JointProxy& joint) {
   joint.serial = ++lastJointSerial;
-  joints.push_back(&joint);
+  joints.push_back({&joint, joint.own, joint.connected});
   waitingJoints.push_back(&joint);
   jointsMayForm = true;
 }
@@ -189,7 +188,6 @@ void Simulation::Add(JointProxy& joint) {
 void Simulation::Remove(ColliderProxy& collider) {
   Drop(collider);
   collider.added = collider.awake = false;
-  std::erase(colliders, &collider);
   std::erase(awakeColliders, &collider);
 }
 
@@ -197,11 +195,6 @@ void Simulation::Remove(BodyProxy& body) {
   Drop(body);
   body.added = body.awake = false;
   std::erase(awakeBodies, &body);
-  for (ColliderProxy* collider : colliders) {
-    if (collider->body != &body) continue;
-    collider->body = nullptr;
-    Wake(*collider);
-  }
 }
 
 void Simulation::Wake(ColliderProxy& collider) { WakeIn(awakeColliders, collider); }
@@ -210,7 +203,7 @@ void Simulation::Wake(BodyProxy& body) { WakeIn(awakeBodies, body); }
 
 void Simulation::Remove(JointProxy& joint) {
   Drop(joint);
-  std::erase(joints, &joint);
+  std::erase_if(joints, [&joint](const JointLink& link) { return link.joint == &joint; });
   std::erase(waitingJoints, &joint);
 }
 
@@ -222,8 +215,8 @@ void Simulation::Drop(ColliderProxy& collider) {
 
 void Simulation::Drop(BodyProxy& body) {
   if (!body.simulated) return;
-  for (JointProxy* joint : joints) {
-    if (joint->own == &body || joint->connected == &body) Drop(*joint);
+  for (const JointLink& link : joints) {
+    if (link.own == &body || link.connected == &body) Drop(*link.joint);
   }
   bullet.removeRigidBody(body.simulated.get());
   body.simulated.reset();

@@ -21,6 +21,7 @@ class Simulation : private btOverlapFilterCallback {
   void Add(BodyProxy& body);
   void Add(JointProxy& joint);
   void Remove(ColliderProxy& collider);
+  /// The colliders that point at the body are left to it, as it knows its own.
   void Remove(BodyProxy& body);
   void Remove(JointProxy& joint);
   /// Looks at it again in the next step, as something that it hangs on has changed.
@@ -58,11 +59,17 @@ class Simulation : private btOverlapFilterCallback {
   /// The shape of a body that has no collider, and so touches nothing.
   std::shared_ptr<btConvexShape> ghostShape{new btSphereShape(0.5f)};
 
-  std::vector<ColliderProxy*> colliders;
   std::vector<ColliderProxy*> awakeColliders;
   /// All but the kinematic ones at rest, in the order in which they were enabled.
   std::vector<BodyProxy*> awakeBodies;
-  std::vector<JointProxy*> joints;
+  /// A joint with the bodies that it joins, which stay the same while it is enabled: a body that leaves
+  /// finds its joints without visiting every joint.
+  struct JointLink {
+    JointProxy* joint;
+    const BodyProxy* own;
+    const BodyProxy* connected;
+  };
+  std::vector<JointLink> joints;
   /// Those without a constraint yet, in the order in which they were enabled.
   std::vector<JointProxy*> waitingJoints;
   /// A waiting joint forms only once both its bodies are simulated, so it is looked at only then.

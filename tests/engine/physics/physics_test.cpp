@@ -91,6 +91,20 @@ TEST_F(PhysicsTest, AForceLastsOneStepAndATorqueSpins) {
   EXPECT_LT(body.object().Forward().y, -0.5f);
 }
 
+TEST_F(PhysicsTest, AColliderWhoseBodyIsSwitchedOffStandsStillAndBlocksWhatFalls) {
+  Object& shelf = world.Create("Shelf", {0, 3, 0});
+  shelf.Add<BoxCollider>(Vec3(4, 1, 4));
+  RigidBody& held = shelf.Add<RigidBody>();
+  held.useGravity = false;
+  Step();
+  held.SetEnabled(false);
+  RigidBody& crate = world.Create("Crate", {0, 6, 0}).Add<RigidBody>();
+  crate.object().Add<BoxCollider>(Vec3(1));
+  Run(2);
+  EXPECT_NEAR(crate.object().Position().y, 4, 0.05f);
+  EXPECT_EQ(shelf.Position(), Vec3(0, 3, 0));
+}
+
 TEST_F(PhysicsTest, TriggersReportBodiesButNotSceneryOrDormantParts) {
   for (const bool round : {true, false}) {
     Object& zone = world.Create("Zone", {0, 1, 0});
