@@ -91,8 +91,9 @@ TEST_F(LootTest, APaintingWaitsForAFreeHelper) {
   EXPECT_LT(SecondsToTake(First<Loot>()), 1);
 }
 
-// A one-sided painting holds its timer while the player stands beyond it, even in the frame after it filled.
-TEST_F(LootTest, AOneSidedPaintingIsTakenOnlyFromItsOwnSide) {
+// A one-sided painting fills only while the player stands on its side, and a full one is taken wherever
+// the player stands in reach.
+TEST_F(LootTest, AOneSidedPaintingFillsOnlyFromItsOwnSide) {
   Painting& painting = OneSided();
   StandAt(painting, true);
   session->Wait(1);
@@ -109,9 +110,6 @@ TEST_F(LootTest, AOneSidedPaintingIsTakenOnlyFromItsOwnSide) {
   while (painting.slider->value < painting.carryTime) session->Step();
   ASSERT_FALSE(painting.picked);
   StandAt(painting, true);
-  session->Wait(0.5f);
-  EXPECT_FALSE(painting.picked);
-  StandAt(painting);
   session->Step();
   EXPECT_TRUE(painting.picked);
 }

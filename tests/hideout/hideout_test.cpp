@@ -1,3 +1,4 @@
+#include "actors/crew/companion_movement.h"
 #include "content/scenes/map_scene.h"
 #include "engine/render/camera.h"
 #include "frame/ab_testing.h"
@@ -26,6 +27,9 @@ TEST_F(HideoutTest, TheFirstVisitWithholdsPlayUntilAHelperIsBoughtAndThenDrivesO
   GoTo("companionsUpgrade Pad");
   Press("BuyHelpers");
   EXPECT_EQ(Helpers(), 2);
+  // At home the crew shows its faces: the masks are for the heists.
+  for (const CompanionMovement* helper : world().FindAll<CompanionMovement>())
+    for (const Ref<Object>& mask : helper->masks) EXPECT_FALSE(mask->ActiveSelf());
   EXPECT_EQ(session->LabelText("Hire Advice"), std::nullopt);
   EXPECT_TRUE(session->LabelText("Heist Advice"));
 

@@ -152,6 +152,11 @@ TEST_F(LevelGeneratorTest, ARoomGetsDressedWallsDoorsAndFixedPositions) {
   EXPECT_EQ(world.GetByName("Truck Position").Position(), Vec3(doors.bottom.x - 3, 0, 0));
   EXPECT_EQ(world.GetByName("Background").Position(), Vec3(2, 0, 2));
   EXPECT_EQ(world.GetByName("Navmesh").LocalScale(), Vec3(46, 1, 60));
+  for (const char* side : {"PlocnikBot", "PlocnikRight", "PlocnikLeft"})
+    for (const char* piece : {"_0", "_1", "_2", "_Door_0", "_Door_1"})
+      EXPECT_NO_THROW(world.GetByName(std::string(side) + piece)) << side << piece;
+  EXPECT_EQ(world.GetByName("PlocnikBot_0").LocalScale(), Vec3(doors.bottom.x - 2.5f - 3, 1, 1));
+  for (const char* piece : {"PlocnikTop_0", "Cross 1", "Cross 2", "Cross 3"}) EXPECT_NO_THROW(world.GetByName(piece));
 
   const auto walls = world.FindAll<Wall>();
   const Wall& top =

@@ -1,7 +1,5 @@
 #include "actors/crew/companion_movement.h"
 
-#include <algorithm>
-
 #include "actors/crew/companion_health.h"
 #include "actors/crew/companions_manager.h"
 #include "actors/loot/painting.h"
@@ -30,7 +28,7 @@ constexpr float kCorpseSeconds = 2;
 void CompanionMovement::OnStart() {
   randomPitch = random().Range(kVoicePitch.x, kVoicePitch.y);
   const bool inHideout = scenes().ActiveIndex() == static_cast<int>(SceneId::Hideout);
-  if (!isSpecialHelper) (inHideout ? HideoutMask() : random().Pick(masks))->SetActive(true);
+  if (!inHideout && !isSpecialHelper) random().Pick(masks)->SetActive(true);
 
   player = world().FindByTag(tags::kPlayer);
   agent = object().Get<NavAgent>();
@@ -43,13 +41,6 @@ void CompanionMovement::OnStart() {
   ragdoll.Gather(*modelHolder);
   leftArm = ik->leftHand.target;
   rightArm = ik->rightHand.target;
-}
-
-// The crew wears its masks at home too, each helper the next one, so that the heist's dice are not spent.
-const Ref<Object>& CompanionMovement::HideoutMask() const {
-  const std::vector<CompanionMovement*> crew = world().FindAll<CompanionMovement>();
-  const auto place = std::ranges::find(crew, this) - crew.begin();
-  return masks.at(static_cast<size_t>(place) % masks.size());
 }
 
 void CompanionMovement::SpecialHelper() {

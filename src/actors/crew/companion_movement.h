@@ -77,7 +77,6 @@ class CompanionMovement : public Component, public Headings {
   void OnFrame() override;
 
   void StepSpecialHelper();
-  const Ref<Object>& HideoutMask() const;
   void Walk();
   void SetRotation();
   void SetAnimation();

@@ -38,16 +38,16 @@ void Valuable::SetLocked(bool locked) {
 
 void Valuable::ShowTag(bool show) { uiAnim->SetBool(parameters::kShow, show && canBePicked); }
 
-bool Valuable::StepTimer(bool allowed, bool facing) {
+bool Valuable::StepTimer(bool allowed, bool facing, SideTest side) {
   if (picked) return false;
   if (!allowed || !canBePicked || PlayerDistance() >= dist) {
     pickFactor = std::max(pickFactor - kDrainRate * dt(), 0.0f);
-  } else if (!facing) {
-    // Held, also when full: a valuable is taken only from the side it is reached from.
   } else if (pickFactor >= carryTime) {
-    picked = true;
-    canBePicked = false;
-  } else {
+    if (facing || side == SideTest::WhileFilling) {
+      picked = true;
+      canBePicked = false;
+    }
+  } else if (facing) {
     pickFactor += dt();
   }
   slider->value = pickFactor;

@@ -41,9 +41,13 @@ class Valuable : public Component {
   bool PlayerInFront() const { return player->Position().z <= object().Position().z; }
   void ShowTag(bool show);
 
-  /// One frame of the timer. It fills while the player is in reach and `allowed`, holds (full or not)
-  /// unless `facing`, and otherwise drains. True in the one frame in which this is `picked`.
-  bool StepTimer(bool allowed = true, bool facing = true);
+  /// Where a one-sided valuable asks for the player's side: only while its timer fills, so that a full
+  /// timer is taken from anywhere in reach, or before it is taken too.
+  enum class SideTest { WhileFilling, AlsoWhenFull };
+
+  /// One frame of the timer. It fills while the player is in reach and `allowed`, holds unless
+  /// `facing` (when `side` asks), and otherwise drains. True in the one frame in which this is `picked`.
+  bool StepTimer(bool allowed = true, bool facing = true, SideTest side = SideTest::WhileFilling);
   /// One frame of loose loot's flight into the player's pocket, where it is destroyed.
   void FlyToPlayer();
 

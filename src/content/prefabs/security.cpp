@@ -33,7 +33,7 @@ Animator::Motion SignalLights(LaserDetector& laser, MaterialPtr lights) {
   return [laser = Ref(laser), lights](Animator& animator, float) {
     const bool blinkLit = std::fmod(animator.world().Time() * kWarningBlinksPerSecond, 1) < 0.5;
     const Color warning = blinkLit ? paint::kYellow : kDimWarningColor;
-    const bool on = laser->OnAfter(0);
+    const bool on = laser->enabled;
     lights->SetColor(kBaseColor, on ? kBeamColor : (laser->OnAfter(kWarningSeconds) ? warning : kSafeColor));
     laser->point->SetActive(on);
   };

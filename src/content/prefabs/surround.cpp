@@ -1,5 +1,7 @@
 #include "content/prefabs/surround.h"
 
+#include <stdexcept>
+
 #include "content/models/architecture.h"
 #include "content/models/street.h"
 #include "content/prefabs/stage.h"
@@ -32,20 +34,18 @@ void AddCrossing(Object& background, const char* name, Vec3 position, Vec2 mirro
   AddScenery(crossing, "Stripes", ZebraMesh()).object().SetLocalScale({mirror.x, 1, mirror.y});
 }
 
-/// One side's pieces, in its frame: two sidewalks, the borders of the way to the door between them, and
-/// the road's centre line.
+/// One side's pieces, in its frame: two sidewalks (`_0` and `_1`), the borders of the way to the door
+/// between them (`_Door_0` and `_Door_1`), and the road's centre line (`_2`).
 void AddFrontage(Object& side, const std::string& name, float toDoor, float doorDepth, float farEnd,
                  float roadLength) {
   const auto add = [&](const char* suffix, const MeshPtr& mesh, float along, Vec3 scale) {
     AddPaving(side, (name + suffix).c_str(), mesh, {along, 0, -1}).SetLocalScale(scale);
   };
-  add(" Sidewalk 0", SidewalkMesh(), 1, {toDoor, 1, 1});
-  add(" Door Border 0", PathBorderMesh(), toDoor + 1, {1, 1, doorDepth});
-  add(" Door Border 1", PathBorderMesh(), toDoor + 5, {1, 1, doorDepth});
-  add(" Sidewalk 1", SidewalkMesh(), toDoor + 6, {farEnd - toDoor - 6, 1, 1});
-  AddScenery(side, name + " Centre Line", CentreLineMesh(), {1, 0, -1})
-      .object()
-      .SetLocalScale({roadLength, 1, 1});
+  add("_0", SidewalkMesh(), 1, {toDoor, 1, 1});
+  add("_Door_0", PathBorderMesh(), toDoor + 1, {1, 1, doorDepth});
+  add("_Door_1", PathBorderMesh(), toDoor + 5, {1, 1, doorDepth});
+  add("_1", SidewalkMesh(), toDoor + 6, {farEnd - toDoor - 6, 1, 1});
+  AddScenery(side, name + "_2", CentreLineMesh(), {1, 0, -1}).object().SetLocalScale({roadLength, 1, 1});
 }
 
 /// The sidewalks and crossings, measured from the cell below and left of the building. A frontage runs
@@ -71,15 +71,15 @@ void AddSidewalks(Object& background, Vec2 low, Vec2 high, const DoorCells& door
   AddCrossing(background, "Cross 2", {0, 0, high.y + 1}, {1, -1});
   AddCrossing(background, "Cross 3", {width + 2, 0, high.y + 1}, {-1, -1});
 
-  AddFrontage(background, "Bottom", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
-  AddFrontage(frame("Right Side", {width + 2, 0, 0}, 270, Vec3(1)), "Right", right.y - 2.5f - low.y,
+  AddFrontage(background, "PlocnikBot", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
+  AddFrontage(frame("Right Side", {width + 2, 0, 0}, 270, Vec3(1)), "PlocnikRight", right.y - 2.5f - low.y,
               high.x - right.x + 1.5f, high.y, sideLength);
-  AddFrontage(frame("Left Side", {}, 270, {1, 1, -1}), "Left", left.y - 2.5f - low.y, left.x - low.x + 1.5f,
+  AddFrontage(frame("Left Side", {}, 270, {1, 1, -1}), "PlocnikLeft", left.y - 2.5f - low.y, left.x - low.x + 1.5f,
               high.y, sideLength);
 
-  Object& top = frame("Top Side", {width + 1, 0, high.y + 1}, 180, Vec3(1));
-  AddPaving(top, "Top Sidewalk", SidewalkMesh(), -kForward).SetLocalScale({width, 1, 1});
-  AddScenery(top, "Top Centre Line", CentreLineMesh(), -kForward).object().SetLocalScale({width, 1, 1});
+  Object& top = frame("PlocnikTop_0", {width + 1, 0, high.y + 1}, 180, Vec3(1));
+  AddPaving(top, "Sidewalk", SidewalkMesh(), -kForward).SetLocalScale({width, 1, 1});
+  AddScenery(top, "Centre Line", CentreLineMesh(), -kForward).object().SetLocalScale({width, 1, 1});
 }
 
 void AddDoorFloor(Object& doors, Cell door, int length, float yaw) {
@@ -182,13 +182,14 @@ Object& AddPaving(Object& parent, const char* name, const MeshPtr& mesh, Vec3 po
 void AddSurround(Object& level, const FloorPlan& plan, CellBounds bounds, const DoorCells& doors, Town town,
                  const BuildingMaterials& materials) {
   const auto [low, high] = bounds;
-  Object& doorGroup = *level.FindDescendant("Doors");
-  AddDoorFloor(doorGroup, doors.left, doors.left.x - low.x + 2, 90);
-  AddDoorFloor(doorGroup, doors.right, high.x - doors.right.x + 2, -90);
-  AddDoorFloor(doorGroup, doors.bottom, doors.bottom.y - low.y + 2, 0);
-  AddDoor(doorGroup, doors.left, 180, kSideDoor, materials);
-  AddDoor(doorGroup, doors.right, 0, kSideDoor, materials);
-  AddDoor(doorGroup, doors.bottom, 0, kBottomDoor, materials);
+  Object* const doorGroup = level.FindDescendant("Doors");
+  if (!doorGroup) throw std::runtime_error("the level \"" + level.name + "\" has no \"Doors\" to frame");
+  AddDoorFloor(*doorGroup, doors.left, doors.left.x - low.x + 2, 90);
+  AddDoorFloor(*doorGroup, doors.right, high.x - doors.right.x + 2, -90);
+  AddDoorFloor(*doorGroup, doors.bottom, doors.bottom.y - low.y + 2, 0);
+  AddDoor(*doorGroup, doors.left, 180, kSideDoor, materials);
+  AddDoor(*doorGroup, doors.right, 0, kSideDoor, materials);
+  AddDoor(*doorGroup, doors.bottom, 0, kBottomDoor, materials);
 
   Object& background = level.AddChild("Background", At(low - 1));
   AddSidewalks(background, low, high, doors);

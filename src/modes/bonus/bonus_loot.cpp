@@ -20,7 +20,7 @@ void BonusLoot::OnStart() {
 void BonusLoot::OnFrame() {
   ShowTag(PlayerDistance() < kTagDistance);
   if (picked) return FlyToPlayer();
-  if (!StepTimer(true, allSides || PlayerInFront())) return;
+  if (!StepTimer(true, allSides || PlayerInFront(), SideTest::AlsoWhenFull)) return;
   bManager->ExportMoney(worth);
   PlayVariedSound(SoundType::Loot);
 }

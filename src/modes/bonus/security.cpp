@@ -35,23 +35,24 @@ void LaserDetector::OnStart() {
   startedAt = world().Time();
 }
 
-// The one clock of the cycle: the beam and its warning lights both read it, so that the lights are red on
-// every frame on which the beam can catch, and warn before.
-bool LaserDetector::EnabledAt(double seconds) const {
+// The one clock of the cycle, worked out from the time rather than counted by waits: the beam and its
+// warning lights both read it, so that the lights are red on every frame on which the beam can catch,
+// and warn before.
+bool LaserDetector::EnableDisable(double seconds) const {
   seconds += kClockSlack;
   if (seconds < startDelay) return false;
   return std::fmod(seconds - startDelay, static_cast<double>(upTime) + downTime) < upTime;
 }
 
-bool LaserDetector::OnAfter(float seconds) const { return EnabledAt(world().Time() - startedAt + seconds); }
+bool LaserDetector::OnAfter(float seconds) const { return EnableDisable(world().Time() - startedAt + seconds); }
 
 void LaserDetector::OnFrame() {
-  const bool on = OnAfter(0);
+  enabled = OnAfter(0);
   std::optional<RayHit> hit;
-  if (on)
+  if (enabled)
     hit =
         world().Service<Physics>().Raycast(object().Position(), object().Forward(), dist + kBeamSlack, layer);
-  dist = hit ? hit->distance : MoveTowards(dist, on ? kLongestBeam : 0, kBeamSpeed * dt());
+  dist = hit ? hit->distance : MoveTowards(dist, enabled ? kLongestBeam : 0, kBeamSpeed * dt());
   line->points.at(1) = kForward * dist;
   point->SetLocalPosition(kForward * (dist - kMarkerOffset));
   if (hit && hit->collider->object().tag == tags::kPlayer) GlobalEvents::touchedPlayer.Raise();

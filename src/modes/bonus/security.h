@@ -23,6 +23,10 @@ class LaserDetector : public Component {
   float upTime = 1;
   float downTime = 1;
 
+  /// The beam is switched on in this frame: it catches, and its lights are red. Not the component's own
+  /// switch, which it leaves alone.
+  bool enabled = false;
+
   /// Whether it will be switched on that many seconds from now.
   bool OnAfter(float seconds) const;
 
@@ -30,9 +34,9 @@ class LaserDetector : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  /// Whether it is switched on that many seconds after the scene started: off for `startDelay`, then
-  /// on for `upTime` and off for `downTime`, round and round.
-  bool EnabledAt(double seconds) const;
+  /// The beam's cycle: whether it is switched on that many seconds after the scene started. Off for
+  /// `startDelay`, then on for `upTime` and off for `downTime`, round and round.
+  bool EnableDisable(double seconds) const;
 
   Ref<LineRenderer> line;
   double startedAt = 0;

@@ -156,10 +156,19 @@ TEST_F(BonusTest, OneSidedLootWaitsForThePlayerToComeRoundAndTheClockEndsTheLeve
   ASSERT_FALSE(loot.allSides);
   const Vec3 at = loot.object().Position();
   const double worth = loot.worth;
-  player().SetPosition({at.x + 2, 1, at.z + 3.2f});
+  const Vec3 beyond{at.x + 2, 1, at.z + 2};
+  const Vec3 before{at.x + 2, 1, at.z - 2};
+  player().SetPosition(beyond);
   session->Wait(3);
   EXPECT_FALSE(loot.picked);
-  player().SetPosition({at.x + 2, 1, at.z - 2});
+  // Unlike a painting, a full timer waits too for the player to come round.
+  player().SetPosition(before);
+  ASSERT_TRUE(session->WaitUntil([&] { return loot.slider->value >= loot.carryTime; }, 2));
+  player().SetPosition(beyond);
+  session->Wait(0.5f);
+  EXPECT_FALSE(loot.picked);
+  EXPECT_EQ(loot.slider->value, loot.carryTime);
+  player().SetPosition(before);
 
   ASSERT_TRUE(session->WaitUntil([&] { return bonus().Ended(); }, 60));
   EXPECT_EQ(session->LabelText("Timer"), "00:00<color=#F64A5F>s</color>");
