@@ -185,12 +185,11 @@ class LevelManager : public Component {
   Sequence StartGame();
   Sequence CountDownToWave();
   Sequence SpawnWave(bool abortable);
-  Sequence CompleteCutWave();
   const Wave& CurrentWave() const;
   bool WavesOver() const { return success || finalBattle; }
-  /// Once the heist has ended or its waves are over, marks the running wave as cut short, for good. True
-  /// while it is.
-  bool CutWaveShortIfOver();
+  /// The running wave stops here: the heist has ended, or its waves are over. A wave stopped so never
+  /// completes, so no later wave comes in this heist, and after a revive the clock stays where it is.
+  bool WaveAborted() const;
   void StopClockAndSoundAlarm();
   void EnterAlarm();
 
@@ -233,7 +232,6 @@ class LevelManager : public Component {
 
   int waveIndex = 0;
   int spawnedOfWave = 0;
-  bool waveCutShort = false;
   bool startCountdown = false;
   /// No more waves will come.
   bool success = false;

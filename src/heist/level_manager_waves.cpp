@@ -56,27 +56,22 @@ Sequence LevelManager::StartGame() {
   }
   if (WavesOver()) co_return;
 
-  waveCutShort = false;
   spawnedOfWave = enemySpawner->enemiesKilled = enemySpawner->enemies = 0;
   for (const WaveData& group : CurrentWave().waveData) {
     enemySpawner->enemies += group.enemies.regularEnemies + group.enemies.bigEnemies;
   }
   co_await CountDownToWave();
   co_await SpawnWave(true);
-  if (waveCutShort) co_await CompleteCutWave();
 }
 
-bool LevelManager::CutWaveShortIfOver() {
-  if (escaped || timer <= 0 || WavesOver()) waveCutShort = true;
-  return waveCutShort;
-}
+bool LevelManager::WaveAborted() const { return escaped || timer <= 0 || WavesOver(); }
 
 Sequence LevelManager::CountDownToWave() {
   const int seconds = fakeMap == 0 ? kFirstMapCountdownSeconds : kCountdownSeconds;
   waveTimeSlider->maxValue = static_cast<float>(seconds);
   time->text = std::to_string(seconds);
   waveIncoming->SetBool(kShow, true);
-  for (int ticks = seconds * kTicksPerSecond; ticks > 0 && !CutWaveShortIfOver(); --ticks) {
+  for (int ticks = seconds * kTicksPerSecond; ticks > 0 && !WaveAborted(); --ticks) {
     waveTimeSlider->value = static_cast<float>(ticks) / kTicksPerSecond;
     co_await Seconds(1.0f / kTicksPerSecond);
   }
@@ -87,7 +82,7 @@ Sequence LevelManager::SpawnWave(bool abortable) {
   const std::vector<WaveData>& groups = CurrentWave().waveData;
   for (const WaveData& group : groups) {
     for (int i = 0; i < group.enemies.regularEnemies + group.enemies.bigEnemies; ++i) {
-      if (abortable && CutWaveShortIfOver()) co_return;
+      if (abortable && WaveAborted()) co_return;
       if (i < group.enemies.regularEnemies) {
         enemySpawner->SpawnRegularEnemy();
       } else {
@@ -97,17 +92,9 @@ Sequence LevelManager::SpawnWave(bool abortable) {
       if (abortable && ++spawnedOfWave == enemySpawner->enemies) co_return;
       co_await Seconds(kSpawnInterval);
     }
-    if (&group == &groups.back() || (abortable && CutWaveShortIfOver())) co_return;
+    if (&group == &groups.back() || (abortable && WaveAborted())) co_return;
     co_await Seconds(group.waitTime);
   }
-}
-
-// After a revive, a wave that the death cut short consists of the enemies that it did spawn.
-Sequence LevelManager::CompleteCutWave() {
-  co_await Until([this] { return !escaped; });
-  if (WavesOver()) co_return;
-  enemySpawner->enemies = spawnedOfWave;
-  if (enemySpawner->enemiesKilled >= spawnedOfWave) GlobalEvents::onWaveCompleted.Raise();
 }
 
 void LevelManager::EndWave() {

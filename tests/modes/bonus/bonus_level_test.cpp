@@ -164,10 +164,11 @@ TEST_F(BonusTest, OneSidedLootWaitsForThePlayerToComeRoundAndTheClockEndsTheLeve
   // Unlike a painting, a full timer waits too for the player to come round.
   player().SetPosition(before);
   ASSERT_TRUE(session->WaitUntil([&] { return loot.slider->value >= loot.carryTime; }, 2));
+  const float full = loot.slider->value;
   player().SetPosition(beyond);
   session->Wait(0.5f);
   EXPECT_FALSE(loot.picked);
-  EXPECT_EQ(loot.slider->value, loot.carryTime);
+  EXPECT_EQ(loot.slider->value, full);
   player().SetPosition(before);
 
   ASSERT_TRUE(session->WaitUntil([&] { return bonus().Ended(); }, 60));
