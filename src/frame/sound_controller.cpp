@@ -49,13 +49,15 @@ Sequence RestartSeries(SoundController::SoundEffect* effect) {
 
 void SoundController::OnStart() {
   GlobalRef::soundController = this;
-  for (Ref<AudioSource>& source : _effectSources)
-    source = object().AddChild("Effect Source").Add<AudioSource>();
   AddMusicSource();
   if (musicClips.size() == 1 && autoNext) {
     LogWarning("Auto next has been disabled, because there is only one music clip");
     autoNext = false;
   }
+  for (Ref<AudioSource>& source : _effectSources)
+    source = object().AddChild("Effect Source").Add<AudioSource>();
+  // Refused only once the effects have their sources, so that a wrong filter costs the music alone.
+  if (!Known(musicFilter)) throw std::out_of_range("musicFilter is not a music filter");
   if (autoPlay) PlayMusic(0);
 }
 
@@ -63,7 +65,6 @@ void SoundController::AddMusicSource() {
   Object& music = object().AddChild("Music Source");
   _musicSource = music.Add<AudioSource>();
   _musicSource->loop = musicClips.size() == 1;
-  if (!Known(musicFilter)) throw std::out_of_range("musicFilter is not a music filter");
   if (musicFilter == MusicFilter::HighPass || musicFilter == MusicFilter::Both) {
     _highPassFilter = music.Add<HighPassFilter>();
     _highPassFilter->SetEnabled(false);

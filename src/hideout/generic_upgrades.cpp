@@ -59,6 +59,9 @@ Sequence GenericUpdateAbility::InitAfterFirstFrame() {
 }
 
 void GenericUpdateAbility::Init() {
+  // A concrete upgrade that leaves one of these alone gets a step, a price and a first value of 1.
+  currentVal = valueAtStart = increasePerLevel = 1;
+  startCost = costIncreasePerLevel = 1;
   SpecificInit();
   // A value below the first level's would have a negative price, and buying would pay the player. It
   // starts at the first level's value, so that a level bought from there is the one found next time.

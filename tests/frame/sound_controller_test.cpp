@@ -36,6 +36,9 @@ class SoundTest : public EngineTest {
 
 TEST_F(SoundTest, EffectsTakeTheFirstFreeSourceAndNeverStopAnother) {
   Step();
+  ASSERT_EQ(sound.object().ChildCount(), SoundController::PoolSize + 1);
+  EXPECT_EQ(sound.object().Child(0).name, "Music Source");
+  EXPECT_EQ(sound.object().Child(1).name, "Effect Source");
   for (int i = 0; i < SoundController::PoolSize; ++i) ASSERT_EQ(sound.PlaySoundEffect(SoundType::Hit), i);
   EXPECT_EQ(sound.PlaySoundEffect(SoundType::Hit), -1);
   sound.StopPlaying(7);
