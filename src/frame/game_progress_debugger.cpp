@@ -1,5 +1,7 @@
 #include "frame/game_progress_debugger.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frame/keys.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr const char* kLevelRefusal = "The new level should be an integer";
 constexpr const char* kAmountRefusal = "The new amount should be an integer";
+constexpr const char* kNegativeAmountRefusal = "The new amount should not be below 0";
 constexpr float kSeparatorHeight = 10;
 constexpr float kSpaceHeight = 20;
 
@@ -49,30 +52,33 @@ std::string GameProgressCustomDebugger::GetNewAmount() const {
 }
 
 void GameProgressCustomDebugger::SetNewLevel(const std::string& text) {
-  Conclude(SetCounter(keys::kMapFake, text), _newLevelError, kLevelRefusal);
+  Conclude(SetCounter(keys::kMapFake, text, "level", kLevelRefusal), _newLevelError);
 }
 
 void GameProgressCustomDebugger::SetNewAttempt(const std::string& text) {
-  Conclude(SetCounter(keys::kAttempt, text), _newAttemptError, kAmountRefusal);
+  Conclude(SetCounter(keys::kAttempt, text, "attempt", kAmountRefusal), _newAttemptError);
 }
 
 void GameProgressCustomDebugger::SetNewAmount(const std::string& text) {
   const auto amount = Culture::Current().ParseDouble(text);
-  const bool accepted = amount && keys::kMoney.Holds(*amount);
-  if (accepted) world.Service<SaveStore>().Set(keys::kMoney, *amount);
-  Conclude(accepted, _newAmountError, kAmountRefusal);
+  if (amount && keys::kMoney.Holds(*amount)) world.Service<SaveStore>().Set(keys::kMoney, *amount);
+  Conclude(!amount ? kAmountRefusal : keys::kMoney.Holds(*amount) ? "" : kNegativeAmountRefusal, _newAmountError);
 }
 
-bool GameProgressCustomDebugger::SetCounter(IntKey key, const std::string& text) {
+// A number that the game would not keep is refused too, with what it does keep, rather than stored to
+// read as missing.
+std::string GameProgressCustomDebugger::SetCounter(IntKey key, const std::string& text, const char* what,
+                                                   const char* refusal) {
   const auto number = Culture::Current().ParseInt(text);
-  const bool accepted = number && key.Holds(*number);
-  if (accepted) world.Service<Preferences>().Set(key, *number);
-  return accepted;
+  if (!number) return refusal;
+  if (!key.Holds(*number)) return fmt::format("The new {} should be from {} to {}", what, key.lowest, key.highest);
+  world.Service<Preferences>().Set(key, *number);
+  return "";
 }
 
-void GameProgressCustomDebugger::Conclude(bool accepted, std::string& error, const char* refusal) {
-  error = accepted ? "" : refusal;
-  if (accepted) world.Service<Scenes>().Load(SceneId::Hideout);
+void GameProgressCustomDebugger::Conclude(const std::string& refusal, std::string& error) {
+  error = refusal;
+  if (refusal.empty()) world.Service<Scenes>().Load(SceneId::Hideout);
   if (_refresh) _refresh();
 }
 

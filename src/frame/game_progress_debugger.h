@@ -32,8 +32,10 @@ class GameProgressCustomDebugger : public DebugPage {
   void SetNewAmount(const std::string& text);
 
  private:
-  bool SetCounter(IntKey key, const std::string& text);
-  void Conclude(bool accepted, std::string& error, const char* refusal);
+  /// Sets `key` from the text, or says why not: `refusal` for what is not a whole number.
+  std::string SetCounter(IntKey key, const std::string& text, const char* what, const char* refusal);
+  /// An empty refusal accepts.
+  void Conclude(const std::string& refusal, std::string& error);
 
   World& world;
   std::function<void()> _refresh;

@@ -21,6 +21,8 @@ inline constexpr size_t kStampLength = 64;
 constexpr IntKey Flag(std::string_view name, int missing = 0) { return {name, missing, 0, 1}; }
 constexpr IntKey Counter(std::string_view name) { return {name, 0, 0, kMostCounted}; }
 constexpr IntKey Level(std::string_view name) { return {name, 1, 1, kMostLevels}; }
+/// The count after one more, which stops at the most that its key holds.
+constexpr int OneMore(IntKey key, int count) { return count < key.highest ? count + 1 : key.highest; }
 /// A `ShopUnlockState`.
 constexpr IntKey Shop(std::string_view name) { return {name, 0, 0, 2}; }
 

@@ -76,7 +76,8 @@ void LevelManager::StartOnMap() {
 
   attempt = prefs().Get(keys::kAttempt);
   if (attempt == 0 && fakeMap == 0 && map.Guides()) SetUpGuide(*map.Guides());
-  prefs().Set(keys::kAttempt, ++attempt);
+  attempt = keys::OneMore(keys::kAttempt, attempt);
+  prefs().Set(keys::kAttempt, attempt);
   startHelperAmount = std::clamp(prefs().Get(keys::kHelpers, 0), 0, CompanionsManager::kLargestCrew);
   CalculateDPS();
 }

@@ -105,7 +105,7 @@ void LevelManager::CompleteMap() {
 
   SoftReset();
   prefs().Set(keys::kMap, mapIndex + 1 < kMapCount ? mapIndex + 1 : kMapAfterTheLast);
-  prefs().Set(keys::kMapFake, fakeMap + 1);
+  prefs().Set(keys::kMapFake, keys::OneMore(keys::kMapFake, fakeMap));
   prefs().Set(keys::kAttempt, 0);
   prefs().Set(keys::kStartZoneData, "");
   saves().Set(keys::kStartingMoney, cManager->moneyExported);

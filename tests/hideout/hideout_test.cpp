@@ -159,25 +159,48 @@ TEST_F(HideoutTest, TheRemoteItemIsReadOnceAndDecidesOnTheMarkedObjects) {
   EXPECT_NE(world().FindByName("Trophy"), nullptr);
 }
 
-TEST_F(HideoutTest, TheDebugPageRefusesWhatDoesNotParseAndOtherwiseReloads) {
+// What it would not keep it refuses, saying what it does keep, and the most it keeps stays so in play.
+TEST_F(HideoutTest, TheDebugPageRefusesWhatTheGameWouldNotKeepAndOtherwiseReloads) {
   Visit(2, 0);
-  session->PressKey(Key::F1);
-  session->Wait(0.5f);
+  const auto open = [&] {
+    session->PressKey(Key::F1);
+    session->Wait(0.5f);
+  };
   const auto submit = [&](const char* field, const char* typed, const char* button) {
     Press(field);
+    for (int i = 0; i < 16; ++i) session->PressKey(Key::Backspace);
     session->Type(typed);
     Press(button);
   };
-  submit("NewLevel", ".5", "UpdateTheLevel");
-  EXPECT_EQ(session->LabelText("Warning"), "The new level should be an integer");
+  open();
+  const struct {
+    const char* typed;
+    const char* warning;
+  } refused[] = {{".5", "The new level should be an integer"},
+                 {"-3", "The new level should be from 0 to 1000000000"},
+                 {"1000000001", "The new level should be from 0 to 1000000000"}};
+  for (const auto& [typed, warning] : refused) {
+    submit("NewLevel", typed, "UpdateTheLevel");
+    EXPECT_EQ(session->LabelText("Warning"), warning) << typed;
+  }
   submit("NewAmount", "1e999", "UpdateMoney");
+  submit("NewAmount", "-5", "UpdateMoney");
   EXPECT_EQ(saves().All().size(), 0);
+  EXPECT_EQ(prefs().Get(keys::kMapFake), 2);
 
   submit("NewAmount", "12.5", "UpdateMoney");
   EXPECT_EQ(saves().Get(keys::kMoney), 12.5);
   EXPECT_EQ(prefs().Get(keys::kMapFake), 2);
   EXPECT_EQ(session->LabelText("Money"), "12<color=green> Y</color>");
   EXPECT_FALSE(session->CanPress("CloseDebug"));
+
+  open();
+  submit("NewAttempt", "1000000000", "UpdateAttempts");
+  EXPECT_FALSE(session->CanPress("CloseDebug"));
+  session->TakeNews();
+  Start(SceneId::Heist);
+  EXPECT_EQ(prefs().Get(keys::kAttempt), keys::kMostCounted);
+  EXPECT_THAT(session->TakeNews().publisher, Contains(HasSubstr("Level 003 - Attempt 1000000000")));
 }
 
 class TownMapTest : public HideoutTest {
