@@ -21,6 +21,8 @@ namespace lf {
 namespace {
 
 constexpr float kHelloDelaySeconds = 0.5f;
+// In place of the price, once a level has gone as high as a save holds.
+constexpr const char* kBoughtOut = "MAX";
 /// By `UpgradeType`.
 constexpr std::array<std::string_view, 7> kPlacements{
     "HelpersUpgrade", "FireRateUpgrade", "DamageUpgrade", "AlarmUpgrade", "HealthUpgrade", "", ""};
@@ -79,15 +81,15 @@ void UpgradeData::Show() {
 
 void UpgradeData::ShowSlot(Slot& slot) {
   slot.price = slot.Price(slot.level, progress);
-  slot.priceText->text = CalcUtils::FormatNumber(slot.price);
+  slot.priceText->text = BoughtOut(slot) ? kBoughtOut : CalcUtils::FormatNumber(slot.price);
   if (const auto title = TitleOf(slot.type, slot.levelFake)) slot.titleText->text = *title;
 
-  const bool affordable = manager->money >= slot.price;
+  const bool affordable = !BoughtOut(slot) && manager->money >= slot.price;
   slot.buyButton->interactable = affordable;
   slot.buyButtonColor->color = affordable ? avaiableColor : unavaiableColor;
   SetVideoMode(slot, false);
   const bool firstVisit = progress.mapFake == 1 && progress.attempts == 0;
-  if (!affordable && !firstVisit) videoWaits.push_back(StartSequence(WaitForAdCor(slot)));
+  if (!affordable && !firstVisit && !BoughtOut(slot)) videoWaits.push_back(StartSequence(WaitForAdCor(slot)));
 }
 
 void UpgradeData::SetVideoMode(Slot& slot, bool on) {
@@ -106,12 +108,16 @@ void UpgradeData::Hide() {
   anim->SetBool(parameters::kShow, false);
 }
 
+// A level past the last that a save holds would read as the first, so there the shop sells no more.
+bool UpgradeData::BoughtOut(const Slot& slot) {
+  return slot.level >= LevelKey(slot.type).highest || slot.levelFake >= FakeLevelKey(slot.type).highest;
+}
+
 void UpgradeData::Buy(UpgradeType bType) {
   for (Slot& slot : slots) {
-    if (slot.type != bType) continue;
-    // A level past the last that a save holds would read as the first.
-    slot.level = std::min(slot.level + 1, LevelKey(bType).highest);
-    slot.levelFake = std::min(slot.levelFake + 1, FakeLevelKey(bType).highest);
+    if (slot.type != bType || BoughtOut(slot)) continue;
+    ++slot.level;
+    ++slot.levelFake;
     prefs().Set(LevelKey(bType), slot.level);
     prefs().Set(FakeLevelKey(bType), slot.levelFake);
     if (!slot.buyWithAds) saves().Set(keys::kMoney, manager->money - slot.price);

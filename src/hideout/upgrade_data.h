@@ -76,6 +76,7 @@ class UpgradeData : public Component {
   void OnStart() override;
 
   void ShowSlot(Slot& slot);
+  static bool BoughtOut(const Slot& slot);
   void SetVideoMode(Slot& slot, bool on);
   void WelcomeHelper();
   Sequence WaitForAdCor(Slot& slot);

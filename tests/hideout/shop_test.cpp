@@ -3,6 +3,7 @@
 
 #include "hideout/hideout_fixture.h"
 #include "hideout/shop_table.h"
+#include "hideout/upgrade_data.h"
 #include "platform/game_data.h"
 
 namespace lf {
@@ -69,16 +70,22 @@ TEST_F(HideoutTest, APurchaseRaisesBothLevelsTakesThePriceAndSurvivesARestart) {
   EXPECT_EQ(saves().Get(keys::kMoney), 25);
 }
 
-TEST_F(HideoutTest, APurchaseAtTheLastLevelThatASaveHoldsKeepsIt) {
+// At the last level that a save holds the offer is bought out: it shows so, and takes no money.
+TEST_F(HideoutTest, AnOfferAtTheLastLevelThatASaveHoldsIsBoughtOut) {
   prefs().Set(keys::kAlarm, keys::kMostLevels);
   prefs().Set(keys::kAlarmFake, keys::kMostLevels);
   prefs().Set(keys::kAlarmUpgrade, 2);
   saves().Set(keys::kMoney, keys::kMostMoney);
   Visit(0, 1);
   GoTo("alarmUpgrade Pad");
-  Press("BuyAlarm");
+  EXPECT_EQ(session->LabelText("Alarm Price"), "MAX");
+  EXPECT_FALSE(session->CanPress("BuyAlarm"));
+  EXPECT_FALSE(session->CanPress("VideoAlarm"));
+  // As a video watched to its end would.
+  for (UpgradeData* shop : world().FindAll<UpgradeData>()) shop->Buy(UpgradeType::alarm);
   EXPECT_EQ(prefs().Get(keys::kAlarm), keys::kMostLevels);
   EXPECT_EQ(prefs().Get(keys::kAlarmFake), keys::kMostLevels);
+  EXPECT_EQ(saves().Get(keys::kMoney), keys::kMostMoney);
 }
 
 TEST_F(HideoutTest, WhatIsTooDearIsSoldForAVideoThatIsWatchedToItsEnd) {
