@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frame/keys.h"
+#include "frame/progress.h"
 #include "frame/scene_id.h"
 #include "platform/culture.h"
 
@@ -78,7 +79,11 @@ std::string GameProgressCustomDebugger::SetCounter(IntKey key, const std::string
 
 void GameProgressCustomDebugger::Conclude(const std::string& refusal, std::string& error) {
   error = refusal;
-  if (refusal.empty()) world.Service<Scenes>().Load(SceneId::Hideout);
+  if (refusal.empty()) {
+    // As the next start would, so that the save plays the same way now and after a restart.
+    MendProgress(world.Service<Preferences>(), world.Service<SaveStore>());
+    world.Service<Scenes>().Load(SceneId::Hideout);
+  }
   if (_refresh) _refresh();
 }
 

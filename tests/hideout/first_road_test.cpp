@@ -79,5 +79,31 @@ TEST_F(FirstRoad, LeadsFromAnEmptyFolderToTheFirstMapAndBackAndKeepsItsProgressA
   EXPECT_EQ(prefs().Get(keys::kGunUpgrade), 2);
 }
 
+// A save that only the debug page has written plays the same way at once and after a restart.
+TEST_F(FirstRoad, ASaveFromTheDebugPageAlonePlaysTheSameAfterARestart) {
+  Start(SceneId::Hideout);
+  session->Wait(1);
+  ASSERT_EQ(ActiveScene(), SceneId::Tutorial);
+  session->PressKey(Key::F1);
+  session->Wait(0.5f);
+  session->Press("NewLevel");
+  for (int i = 0; i < 4; ++i) session->PressKey(Key::Backspace);
+  session->Type("5");
+  session->Press("UpdateTheLevel");
+  const auto scenes = [&] {
+    std::vector<SceneId> seen;
+    for (int frame = 0; frame < 120; ++frame) {
+      session->Step();
+      if (seen.empty() || seen.back() != ActiveScene()) seen.push_back(ActiveScene());
+    }
+    return seen;
+  };
+  const std::vector<SceneId> first = scenes();
+  EXPECT_EQ(first.back(), SceneId::Hideout);
+  EXPECT_EQ(prefs().Get(keys::kMapFake), 5);
+  Restart(SceneId::Hideout);
+  EXPECT_EQ(scenes(), std::vector{SceneId::Hideout});
+}
+
 }  // namespace
 }  // namespace lf
