@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 #include <vector>
 
@@ -26,13 +27,28 @@ float FireRateAt(int level) {
   return static_cast<float>(std::max(kBaseInterval - kIntervalPerLevel * level, kShortestInterval));
 }
 
+// Earlier versions worked the interval out in float, and their records hold that value.
+float EarlierFireRateAt(int level) {
+  return std::max(
+      static_cast<float>(kBaseInterval) - static_cast<float>(kIntervalPerLevel) * static_cast<float>(level),
+      static_cast<float>(kShortestInterval));
+}
+
 float DamageAt(int level) { return kBaseDamage + kDamagePerLevel * static_cast<float>(level); }
 
-/// Whether `value` is what `at` gives for some level of `key`, which goes up by `perLevel` from `base`.
-bool OfSomeLevel(float value, IntKey key, float (*at)(int), double base, double perLevel) {
+/// Equal, or one float step apart.
+bool WithinAStep(float a, float b) { return a == b || std::nextafter(a, b) == b; }
+
+/// Whether `value` is, to a float step, what one of `formulas` gives for some level of `key`, which goes
+/// up by `perLevel` from `base`.
+bool OfSomeLevel(float value, IntKey key, std::initializer_list<float (*)(int)> formulas, double base,
+                 double perLevel) {
   const double nearest = std::round((static_cast<double>(value) - base) / perLevel);
   for (double level = nearest - 1; level <= nearest + 1; ++level) {
-    if (level >= key.lowest && level <= key.highest && at(static_cast<int>(level)) == value) return true;
+    if (level < key.lowest || level > key.highest) continue;
+    for (float (*at)(int) : formulas) {
+      if (WithinAStep(at(static_cast<int>(level)), value)) return true;
+    }
   }
   return false;
 }
@@ -42,8 +58,9 @@ bool OfSomeLevel(float value, IntKey key, float (*at)(int), double base, double 
 bool CouldBeBought(const ZoneData& zone) {
   const float dps = ZoneData::Dps(zone.damage, zone.fireRate);
   return (zone.fireRate == static_cast<float>(kShortestInterval) ||
-          OfSomeLevel(zone.fireRate, keys::kFireRateFake, FireRateAt, kBaseInterval, -kIntervalPerLevel)) &&
-         OfSomeLevel(zone.damage, keys::kDamageFake, DamageAt, kBaseDamage, kDamagePerLevel) &&
+          OfSomeLevel(zone.fireRate, keys::kFireRateFake, {FireRateAt, EarlierFireRateAt}, kBaseInterval,
+                      -kIntervalPerLevel)) &&
+         OfSomeLevel(zone.damage, keys::kDamageFake, {DamageAt}, kBaseDamage, kDamagePerLevel) &&
          zone.DPS == dps && zone.DPSComing == dps;
 }
 

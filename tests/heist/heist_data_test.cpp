@@ -78,6 +78,31 @@ TEST(ZoneData, FireRateStopsAtATenthOfASecondExactly) {
   }
 }
 
+// Earlier versions worked the interval out in float, and the record of a map's first attempt is kept
+// for the attempts that follow; so is one a float step from today's.
+TEST(ZoneData, KeepsTheRecordsThatEarlierVersionsWrote) {
+  const Culture& culture = Culture::Current();
+  const auto kept = [&](float fireRate) {
+    const float damage = 0.575f;
+    const float dps = ZoneData::Dps(damage, fireRate);
+    Preferences prefs;
+    prefs.Set(keys::kStartZoneData,
+              fmt::format("0;{};{};2;{};{}", culture.Format(damage), culture.Format(fireRate),
+                          culture.Format(dps), culture.Format(dps)));
+    return ZoneData::LoadOrStart(prefs).fireRate == fireRate;
+  };
+  for (const int level : {4, 13, 15, 18, 19, 20}) {
+    const float earlier = std::max(0.5f - 0.02f * static_cast<float>(level), 0.1f);
+    EXPECT_TRUE(kept(earlier)) << level << ": " << culture.Format(earlier);
+  }
+  Preferences today;
+  today.Set(keys::kFireRateFake, 7);
+  const float interval = ZoneData::LoadOrStart(today).fireRate;
+  for (const float step : {std::nextafter(interval, 1.0f), std::nextafter(interval, 0.0f)})
+    EXPECT_TRUE(kept(step));
+  EXPECT_FALSE(kept(std::nextafter(std::nextafter(interval, 1.0f), 1.0f)));
+}
+
 TEST(Pricing, ScalesToTheLastTakeAndRoundsHalvesToEvenHundreds) {
   using Grade = GameController::ValuablesPrice;
   World world(1);
