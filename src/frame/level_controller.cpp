@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "frame/global_ref.h"
 #include "frame/keys.h"
-#include "frame/math_helpers.h"
 #include "frame/ui_update_controller.h"
 #include "platform/log.h"
 
@@ -32,8 +31,8 @@ void LevelController::OnLevelComplete(double endScore) {
   const int level = prefs().Get(keys::kCurrLevel);
   const int shown = prefs().Get(keys::kCurrLevelFake);
   prefs().Set(keys::kCurrLevel,
-              shown < totalNumOfLevels ? SaturatingSum(level, 1) : DrawLevelOtherThan(level));
-  prefs().Set(keys::kCurrLevelFake, SaturatingSum(shown, 1));
+              shown < totalNumOfLevels ? keys::OneMore(keys::kCurrLevel, level) : DrawLevelOtherThan(level));
+  prefs().Set(keys::kCurrLevelFake, keys::OneMore(keys::kCurrLevelFake, shown));
   saves().Set(keys::kMoney, saves().Get(keys::kMoney) + endScore);
 }
 

@@ -138,6 +138,25 @@ INSTANTIATE_TEST_SUITE_P(Levels, HandOverTest,
                          testing::Values(std::pair{1, 1.5f}, std::pair{6, 1.0f}, std::pair{14, 0.25f},
                                          std::pair{30, 0.25f}));
 
+// The bar follows the hand-over timer down as it drains, twice as fast as it filled.
+TEST_F(HeistTest, TheHandOverBarDrainsTwiceAsFastAsItFilled) {
+  StartMap(1, 1);
+  GlobalEvents::onGameEnd.Raise();
+  CompanionMovement& helper = crew().companions.at(0)->Get<CompanionMovement>();
+  crew().FindClosest(world().Find<Painting>()->object());
+  ASSERT_TRUE(session->WaitUntil([&] { return helper.carryingPainting; }, 20));
+  const Export& zone = *world().Find<Export>();
+  heist().player->SetPosition(zone.object().Position());
+  session->Wait(1);
+  EXPECT_NEAR(zone.stealSlider->value, 1, 0.05f);
+  heist().player->SetPosition(heist().steal->Position() + kForward * 8.0f);
+  session->Wait(0.25f);
+  EXPECT_NEAR(zone.stealSlider->value, 0.5f, 0.05f);
+  session->Wait(0.3f);
+  EXPECT_EQ(zone.stealSlider->value, 0);
+  EXPECT_FALSE(helper.exporting);
+}
+
 class EscapeOfferTest : public HeistTest {
  protected:
   Export& zone() { return *world().Find<Export>(); }

@@ -118,6 +118,10 @@ TEST_F(Hud, ShowsLevelScoreAndMultiplier) {
             "X3 120 40");
   hud.UpdateGameScoreText(50);
   EXPECT_EQ(hud.finalScoreText->text, "50");
+  // The product of two large whole numbers is worked out whole.
+  hud.UpdateGameScoreText(2'000'000'000);
+  hud.UpdateMultiplierText(3);
+  EXPECT_EQ(hud.finalScoreText->text, "6000000000");
 }
 
 TEST_F(Hud, SettingsToggleTheirKeysAndIcons) {

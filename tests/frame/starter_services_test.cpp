@@ -3,6 +3,7 @@
 #include "frame/zem_ad_checker.h"
 #include "frame/zem_controllers.h"
 
+#include <climits>
 #include <set>
 
 #include "frame/keys.h"
@@ -34,9 +35,11 @@ TEST_F(StarterServices, LevelsGoInOrderAndThenAtRandomButNeverTutorialOrTwiceRun
   // With one level to draw from, it gives up redrawing.
   levels.numOfTutorialLevels = 3;
   prefs.Set(keys::kCurrLevel, 4);
+  prefs.Set(keys::kCurrLevelFake, keys::kMostLevels);
   const LogRecorder log;
   levels.OnLevelComplete(0);
   EXPECT_EQ(log.lines.size(), 101U);
+  EXPECT_EQ(prefs.Get(keys::kCurrLevelFake), keys::kMostLevels) << "the count went past what it keeps";
 
   engine.scenes.Register(4, [](World& scene) { scene.Create("Level Four"); });
   for (const bool loads : {false, true}) {
@@ -66,6 +69,11 @@ TEST_F(StarterServices, CurrencyIsSavedOnlyWhenTheLevelsAmountIsBanked) {
   EXPECT_EQ(prefs.Get(keys::kCurrency), 5);
   EXPECT_THAT(early, ElementsAre(30));
   EXPECT_THAT(late, ElementsAre(130, 135, 5));
+
+  // Sums stop at the largest whole amount rather than wrapping round to a debt.
+  currency.AddToCurrentCurrency(INT_MAX);
+  currency.AddCurrentLevelCurrencyToTotalCurrency();
+  EXPECT_EQ(prefs.Get(keys::kCurrency), INT_MAX);
 }
 
 TEST_F(StarterServices, TheAdCheckWaitsOnceUntilItIsStopped) {

@@ -82,6 +82,19 @@ TEST_F(HeistTest, TheCrewRowGreysTheLostHelpersAtItsEnds) {
   }
 }
 
+// Far out in a long row an icon keeps a tenth of its size, rather than vanishing and turning inside out.
+TEST_F(HeistTest, TheIconsOfALongCrewRowShrinkToNoLessThanATenth) {
+  StartMap(1, 24);
+  heist().imagesStolen = heist().paintingCount;
+  heist().Escape();
+  const Object& row = *heist().deadUIHolder;
+  ASSERT_EQ(row.ChildCount(), 25);
+  const std::pair<int, float> scales[] = {{0, 0.1f},  {1, 0.1f},  {2, 0.1f},  {3, 0.2f},
+                                          {21, 0.2f}, {22, 0.1f}, {23, 0.1f}, {24, 0.1f}};
+  for (const auto& [place, scale] : scales)
+    EXPECT_NEAR(row.Child(place).Child(0).LocalScale().x, scale, 1e-5f) << place;
+}
+
 TEST_F(HeistTest, EscapeAfterTheAlarmKeepsTheTakeAndOffersToDoubleIt) {
   StartMap(3, 1);
   ASSERT_TRUE(PlayUntil([&] { return heist().escaped; }));
