@@ -87,4 +87,18 @@ inline constexpr IntKey kCurrLevel = Level("currLevel");
 inline constexpr IntKey kCurrLevelFake = Level("currLevelFake");
 inline constexpr TextKey kUpgradeValues{"UpgradeValues", "", 1024};
 
+// Every key above, by type, for what has to walk the whole save. A key declared above goes in here too.
+inline constexpr IntKey kEveryIntKey[] = {
+    kTutorial,        kMap,           kMapFake,           kAttempt,      kLevel,         kRated,
+    kBonusLevel,      kBonusMap,      kFirstTimeBonus,    kGunUpgrade,   kHealthUpgrade, kCompanionsUpgrade,
+    kAlarmUpgrade,    kHelpers,       kHelpersFake,       kFireRate,     kFireRateFake,  kDamage,
+    kDamageFake,      kAlarm,         kAlarmFake,         kHealth,       kHealthFake,    kSpeed,
+    kSpeedFake,       kStealingSpeed, kStealingSpeedFake, kAudio,        kVibrate,       kUsingSound,
+    kUsingVibrations, kCurrency,      kCurrLevel,         kCurrLevelFake};
+inline constexpr TextKey kEveryTextKey[] = {
+    kStartZoneData, kPaintings,         kBonusTime,         kPreviousSession,
+    kZemStoreItems, kBetterWeaponTimer, kSpecialHelperTime, kTwoTimesEarningsTimer,
+    kName,          kUpgradeValues};
+inline constexpr DoubleKey kEveryDoubleKey[] = {kMoney, kStartingMoney};
+
 }  // namespace lf::keys

@@ -28,53 +28,13 @@ constexpr std::string_view kLateSave =
     "INSERT INTO saves VALUES ('Money', 22006809400), ('StartingMoney', 20551719300);";
 
 /// Every key that the game reads.
-constexpr std::string_view kEveryKey[] = {"Tutorial",
-                                          "Map",
-                                          "Map_Fake",
-                                          "Attempt",
-                                          "Level",
-                                          "StartZoneData",
-                                          "Paintings",
-                                          "Money",
-                                          "StartingMoney",
-                                          "Rated",
-                                          "BonusLevel",
-                                          "BonusMap",
-                                          "FirstTimeBonus",
-                                          "BonusTime",
-                                          "PreviousSession",
-                                          "ZemStoreItems",
-                                          "ZemStoreSelection",
-                                          "gunUpgrade",
-                                          "healthUpgrade",
-                                          "companionsUpgrade",
-                                          "alarmUpgrade",
-                                          "helpers",
-                                          "helpersFAKE",
-                                          "fireRate",
-                                          "fireRateFAKE",
-                                          "damage",
-                                          "damageFAKE",
-                                          "alarm",
-                                          "alarmFAKE",
-                                          "health",
-                                          "healthFAKE",
-                                          "speed",
-                                          "speedFAKE",
-                                          "stealingSpeed",
-                                          "stealingSpeedFAKE",
-                                          "BetterWeaponTimer",
-                                          "SpecialHelperTime",
-                                          "TwoTimesEarningsTimer",
-                                          "Audio",
-                                          "Vibrate",
-                                          "_usingSound",
-                                          "_usingVibrations",
-                                          "NAME",
-                                          "Currency",
-                                          "currLevel",
-                                          "currLevelFake",
-                                          "UpgradeValues"};
+std::vector<std::string_view> EveryKey() {
+  std::vector<std::string_view> names;
+  for (const IntKey& key : kEveryIntKey) names.push_back(key.name);
+  for (const TextKey& key : kEveryTextKey) names.push_back(key.name);
+  for (const DoubleKey& key : kEveryDoubleKey) names.push_back(key.name);
+  return names;
+}
 
 constexpr std::string_view kOddValues[] = {
     "'many'", "''", "-1", "1e308", "-1e308", "4611686018427387904", "x'00ff'", "printf('%.*c', 100000, '7')"};
@@ -92,9 +52,10 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage) {
 std::vector<Damage> Damages() {
   std::vector<Damage> damages;
   const size_t values = Rounds(1, std::size(kOddValues));
-  for (size_t key = 0; key < std::size(kEveryKey); ++key) {
+  const std::vector<std::string_view> keys = EveryKey();
+  for (size_t key = 0; key < keys.size(); ++key) {
     for (size_t value = 0; value < values; ++value) {
-      damages.push_back({kEveryKey[key], std::string(kOddValues[(key + value + 5) % std::size(kOddValues)])});
+      damages.push_back({keys[key], std::string(kOddValues[(key + value + 5) % std::size(kOddValues)])});
     }
   }
   // The gun of this very map, given a fire rate that no upgrade reaches.

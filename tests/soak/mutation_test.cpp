@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -119,33 +120,33 @@ TEST_F(Mutations, OfTheSavesBytes) {
 
 TEST_F(Mutations, OfTheStoredValues) {
   using namespace keys;
-  constexpr std::array kWholes = {
-      kTutorial,          kMap,      kMapFake,        kAttempt,    kLevel,         kRated,
-      kBonusLevel,        kBonusMap, kFirstTimeBonus, kGunUpgrade, kHealthUpgrade, kCompanionsUpgrade,
-      kAlarmUpgrade,      kHelpers,  kHelpersFake,    kFireRate,   kFireRateFake,  kDamage,
-      kDamageFake,        kAlarm,    kAlarmFake,      kHealth,     kHealthFake,    kStealingSpeed,
-      kStealingSpeedFake, kAudio,    kVibrate};
   const std::string stamp = "06/01/2030 11:59:00";
-  const std::vector<std::pair<TextKey, std::string>> texts = {
-      {kStartZoneData, "1;1;1;2.5;10;0.5"},
-      {kPreviousSession, "2;1"},
-      {kBonusTime, stamp},
-      {kBetterWeaponTimer, stamp},
-      {kSpecialHelperTime, stamp},
-      {kTwoTimesEarningsTimer, stamp},
-      {kZemStoreItems, ReadGameData("Resources/ZemStoreItemLibrary.json")}};
+  // What each text holds when it is sound, for the mutations to start from.
+  const std::map<std::string_view, std::string> sound = {
+      {kStartZoneData.name, "1;1;1;2.5;10;0.5"},
+      {kPreviousSession.name, "2;1"},
+      {kBonusTime.name, stamp},
+      {kBetterWeaponTimer.name, stamp},
+      {kSpecialHelperTime.name, stamp},
+      {kTwoTimesEarningsTimer.name, stamp},
+      {kZemStoreItems.name, ReadGameData("Resources/ZemStoreItemLibrary.json")},
+      {kUpgradeValues.name, R"({"jumpForce": 3})"}};
+  const auto soundText = [&](const TextKey& key) {
+    const auto found = sound.find(key.name);
+    return found == sound.end() ? std::string(key.missing) : found->second;
+  };
   for (int round = 0; round < Rounds(6, 300); ++round) {
     std::string change;
     {
       Platform platform({user});
-      const IntKey whole = random.Pick(kWholes);
+      const IntKey whole = random.Pick(kEveryIntKey);
       platform.prefs.Set(whole,
                          random.Pick(std::array{INT32_MIN, -1, 0, 3, 18, 1000, INT32_MAX - 1, INT32_MAX}));
-      const DoubleKey money = random.Pick(std::array{kMoney, kStartingMoney});
+      const DoubleKey money = random.Pick(kEveryDoubleKey);
       platform.saves.Set(
           money, random.Pick(std::array{-1e308, -5.0, 0.0, 1e-300, 0.5, 500.0, 3e9, 1e19, 1e39, 1.7e308}));
-      const auto& [text, sound] = random.Pick(texts);
-      platform.prefs.Set(text, Mutated(sound));
+      const TextKey text = random.Pick(kEveryTextKey);
+      platform.prefs.Set(text, Mutated(soundText(text)));
       change = fmt::format("{} = {}, {} = {}, {} = {:.80}", whole.name, platform.prefs.Get(whole), money.name,
                            platform.saves.Get(money), text.name, platform.prefs.Get(text));
     }
