@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kLevelRefusal = "The new level should be an integer";
 constexpr const char* kAmountRefusal = "The new amount should be an integer";
-constexpr const char* kNegativeAmountRefusal = "The new amount should not be below 0";
+constexpr const char* kUnkeptAmountRefusal = "The new amount should be a number from 0 up";
 constexpr float kSeparatorHeight = 10;
 constexpr float kSpaceHeight = 20;
 
@@ -62,8 +62,15 @@ void GameProgressCustomDebugger::SetNewAttempt(const std::string& text) {
 
 void GameProgressCustomDebugger::SetNewAmount(const std::string& text) {
   const auto amount = Culture::Current().ParseDouble(text);
-  if (amount && keys::kMoney.Holds(*amount)) world.Service<SaveStore>().Set(keys::kMoney, *amount);
-  Conclude(!amount ? kAmountRefusal : keys::kMoney.Holds(*amount) ? "" : kNegativeAmountRefusal, _newAmountError);
+  std::string refusal;
+  if (!amount) {
+    refusal = kAmountRefusal;
+  } else if (!keys::kMoney.Holds(*amount)) {
+    refusal = kUnkeptAmountRefusal;
+  } else {
+    world.Service<SaveStore>().Set(keys::kMoney, *amount);
+  }
+  Conclude(refusal, _newAmountError);
 }
 
 // A number that the game would not keep is refused too, with what it does keep, rather than stored to
@@ -72,7 +79,8 @@ std::string GameProgressCustomDebugger::SetCounter(IntKey key, const std::string
                                                    const char* refusal) {
   const auto number = Culture::Current().ParseInt(text);
   if (!number) return refusal;
-  if (!key.Holds(*number)) return fmt::format("The new {} should be from {} to {}", what, key.lowest, key.highest);
+  if (!key.Holds(*number))
+    return fmt::format("The new {} should be from {} to {}", what, key.lowest, key.highest);
   world.Service<Preferences>().Set(key, *number);
   return "";
 }

@@ -156,7 +156,8 @@ TEST_F(LevelGeneratorTest, ARoomGetsDressedWallsDoorsAndFixedPositions) {
     for (const char* piece : {"_0", "_1", "_2", "_Door_0", "_Door_1"})
       EXPECT_NO_THROW(world.GetByName(std::string(side) + piece)) << side << piece;
   EXPECT_EQ(world.GetByName("PlocnikBot_0").LocalScale(), Vec3(doors.bottom.x - 2.5f - 3, 1, 1));
-  for (const char* piece : {"PlocnikTop_0", "Cross 1", "Cross 2", "Cross 3"}) EXPECT_NO_THROW(world.GetByName(piece));
+  for (const char* piece : {"PlocnikTop_0", "Cross 1", "Cross 2", "Cross 3"})
+    EXPECT_NO_THROW(world.GetByName(piece));
 
   const auto walls = world.FindAll<Wall>();
   const Wall& top =

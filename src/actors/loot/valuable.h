@@ -41,8 +41,8 @@ class Valuable : public Component {
   bool PlayerInFront() const { return player->Position().z <= object().Position().z; }
   void ShowTag(bool show);
 
-  /// Where a one-sided valuable asks for the player's side: only while its timer fills, so that a full
-  /// timer is taken from anywhere in reach, or before it is taken too.
+  /// When a one-sided valuable asks for the player's side: only while its timer fills, so that a full one
+  /// is taken from anywhere in reach, or also before it takes a full one.
   enum class SideTest { WhileFilling, AlsoWhenFull };
 
   /// One frame of the timer. It fills while the player is in reach and `allowed`, holds unless

@@ -74,8 +74,8 @@ void AddSidewalks(Object& background, Vec2 low, Vec2 high, const DoorCells& door
   AddFrontage(background, "PlocnikBot", bottom.x - 2.5f - low.x, bottom.y - low.y + 1.5f, high.x, width);
   AddFrontage(frame("Right Side", {width + 2, 0, 0}, 270, Vec3(1)), "PlocnikRight", right.y - 2.5f - low.y,
               high.x - right.x + 1.5f, high.y, sideLength);
-  AddFrontage(frame("Left Side", {}, 270, {1, 1, -1}), "PlocnikLeft", left.y - 2.5f - low.y, left.x - low.x + 1.5f,
-              high.y, sideLength);
+  AddFrontage(frame("Left Side", {}, 270, {1, 1, -1}), "PlocnikLeft", left.y - 2.5f - low.y,
+              left.x - low.x + 1.5f, high.y, sideLength);
 
   Object& top = frame("PlocnikTop_0", {width + 1, 0, high.y + 1}, 180, Vec3(1));
   AddPaving(top, "Sidewalk", SidewalkMesh(), -kForward).SetLocalScale({width, 1, 1});

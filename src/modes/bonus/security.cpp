@@ -44,7 +44,9 @@ bool LaserDetector::EnableDisable(double seconds) const {
   return std::fmod(seconds - startDelay, static_cast<double>(upTime) + downTime) < upTime;
 }
 
-bool LaserDetector::OnAfter(float seconds) const { return EnableDisable(world().Time() - startedAt + seconds); }
+bool LaserDetector::OnAfter(float seconds) const {
+  return EnableDisable(world().Time() - startedAt + seconds);
+}
 
 void LaserDetector::OnFrame() {
   enabled = OnAfter(0);
