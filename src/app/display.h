@@ -12,13 +12,15 @@ class Display {
   explicit Display(const WindowOptions& options) : window(options) {}
 
   /// Shows the frame before, if it was left drawing. `arrangeLabels`, if given, lays out the world's
-  /// labels; it runs beside the drawing of the world, before the widgets are laid out.
+  /// labels; it runs while the figures are placed, before what the widgets show is collected.
   void Draw(World& world, const std::function<void()>& arrangeLabels = {}) {
     window.ShowPending();
-    renderer.Draw(world, [&] {
-      if (arrangeLabels) arrangeLabels();
-      overlay.Prepare(world);
-    });
+    renderer.Draw(world, {.collect =
+                              [&] {
+                                if (arrangeLabels) arrangeLabels();
+                                overlay.Collect(world);
+                              },
+                          .meanwhile = [&] { overlay.Prepare(); }});
     overlay.Draw(world);
   }
 

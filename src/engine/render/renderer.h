@@ -9,6 +9,14 @@ namespace lf {
 
 class World;
 
+/// What is done beside the drawing of a world, and when. The world is read only on the drawing thread:
+/// `collect` runs there while the figures are placed, and `meanwhile` runs on a helper while the models
+/// are sent, and reads only what `collect` gathered.
+struct Alongside {
+  std::function<void()> collect;
+  std::function<void()> meanwhile;
+};
+
 /// Draws worlds with the GL ES 3 context that is current, which must outlive it.
 class Renderer {
  public:
@@ -17,9 +25,8 @@ class Renderer {
 
   /// Starts a frame: clears the bound framebuffer and draws what the main camera sees, at the size
   /// `Graphics::screenSize`. It leaves depth test, culling and blending off, for the widgets.
-  /// `meanwhile` runs on another thread while the models are sent. The world is its own meanwhile, since
-  /// what the models are sent from was gathered before it starts, and it has ended when this returns.
-  void Draw(World& world, const std::function<void()>& meanwhile = {});
+  /// Both steps of `alongside` have ended when this returns.
+  void Draw(World& world, const Alongside& alongside = {});
   /// What has been drawn of this frame, widgets included. Call it before the buffers are swapped.
   Bitmap ReadPixels() const;
   /// Waits until the driver has drawn all it was given.

@@ -29,11 +29,12 @@ class WorldPainter::State {
  public:
   explicit State(Gpu& gpu) : gpu(gpu), passes(gpu) {}
 
-  void Draw(const Graphics& graphics, const std::function<void()>& meanwhile) {
+  void Draw(const Graphics& graphics, const Alongside& alongside) {
     const Camera* camera = graphics.MainCamera();
     Passes::Clear(graphics.screenSize, camera ? camera->background : kBlack);
     if (!camera) {
-      if (meanwhile) meanwhile();
+      if (alongside.collect) alongside.collect();
+      if (alongside.meanwhile) alongside.meanwhile();
       return;
     }
     view = View(*camera, graphics.screenSize);
@@ -57,7 +58,7 @@ class WorldPainter::State {
     movingSecond.Clear();
     seenThrough.Clear();
     outlines.Clear();
-    models.MakeRoom(moving, movingSecond, outlines);
+    models.MakeRoom(moving, movingSecond, outlines, seenThrough);
     culling.Wait();
     ThreadPool::Task placingFirst = helpers.Start("place figures", [this] {
       models.AddOpaque(moving, view, Models::Share::First);
@@ -69,16 +70,16 @@ class WorldPainter::State {
     });
     SendScenery(graphics, lighting, sceneryChanged, culled);
     passes.DrawScenery(scenery.Drawn(), graphics.isolation.alone);
+    if (alongside.collect) alongside.collect();
     placingFirst.Wait();
     placingSecond.Wait();
     moving.Append(movingSecond);
     const auto [opaqueRuns, seenThroughRuns] = PrepareModels(graphics);
-    // What follows only sends what was gathered, so the world is the other task's to read.
-    ThreadPool::Task alongside;
-    if (meanwhile) alongside = helpers.Start("lay out ui", meanwhile);
+    ThreadPool::Task besideModels;
+    if (alongside.meanwhile) besideModels = helpers.Start("lay out ui", alongside.meanwhile);
     passes.DrawOpaqueModels(moving, opaqueRuns, outlines);
     passes.DrawBlendedModels(moving, opaqueRuns, seenThroughRuns);
-    alongside.Wait();
+    besideModels.Wait();
   }
 
  private:
@@ -129,8 +130,8 @@ WorldPainter::WorldPainter(Gpu& gpu) : state(std::make_unique<State>(gpu)) {}
 
 WorldPainter::~WorldPainter() = default;
 
-void WorldPainter::Draw(const World& world, const std::function<void()>& meanwhile) {
-  state->Draw(world.Service<Graphics>(), meanwhile);
+void WorldPainter::Draw(const World& world, const Alongside& alongside) {
+  state->Draw(world.Service<Graphics>(), alongside);
 }
 
 }  // namespace lf::drawing
