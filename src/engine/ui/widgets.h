@@ -47,6 +47,8 @@ class Widgets {
   void Update();
   /// Moves the world's labels out of one another's way, once the cameras have moved.
   void Arrange(float realSeconds) { crowd.Arrange(world, realSeconds); }
+  /// The same in steps, for a drawing to take beside its own work.
+  CrowdSteps::State ArrangingSteps(float realSeconds) { return {crowd, world, realSeconds, {}, {}}; }
 
   /// In drawing order, without the empty ones.
   std::vector<VisibleLabel> VisibleLabels() const;

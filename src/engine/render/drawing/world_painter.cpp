@@ -33,7 +33,9 @@ class WorldPainter::State {
     const Camera* camera = graphics.MainCamera();
     Passes::Clear(graphics.screenSize, camera ? camera->background : kBlack);
     if (!camera) {
-      if (alongside.collect) alongside.collect();
+      for (const auto& step : {alongside.first, alongside.whileGathering, alongside.collect}) {
+        if (step) step();
+      }
       if (alongside.meanwhile) alongside.meanwhile();
       return;
     }
@@ -51,8 +53,11 @@ class WorldPainter::State {
     ThreadPool& helpers = Helpers();
     bool culled = false;
     const bool sceneryChanged = scenery.Refresh(graphics);
+    if (alongside.first) alongside.first();
     ThreadPool::Task culling =
         helpers.Start("cull building", [this, &culled] { culled = scenery.Cull(view); });
+    ThreadPool::Task besideGathering;
+    if (alongside.whileGathering) besideGathering = helpers.Start("arrange labels", alongside.whileGathering);
     models.Gather(graphics, view);
     moving.Clear();
     movingSecond.Clear();
@@ -60,6 +65,7 @@ class WorldPainter::State {
     outlines.Clear();
     models.MakeRoom(moving, movingSecond, outlines, seenThrough);
     culling.Wait();
+    besideGathering.Wait();
     ThreadPool::Task placingFirst = helpers.Start("place figures", [this] {
       models.AddOpaque(moving, view, Models::Share::First);
       models.AddSeenThrough(seenThrough, view);

@@ -13,7 +13,8 @@ class WorldPainter {
   explicit WorldPainter(Gpu& gpu);
   ~WorldPainter();
 
-  /// Into the bound framebuffer, which it clears. Both steps of `alongside` have ended when this returns.
+  /// Into the bound framebuffer, which it clears. Every step of `alongside` has ended when this
+  /// returns.
   void Draw(const World& world, const Alongside& alongside = {});
 
  private:
