@@ -45,11 +45,11 @@ class WorldPainter::State {
     passes.Begin(view, lighting);
 
     readying.Ready(graphics, gpu);
-    // The building is culled for the view on a helper while the figures are gathered. The figures and
-    // their outlines are then placed on two helpers while the building is sent: one places the first share
-    // of the figures and the flat shapes of what is seen through, the other the outlines and the second
-    // share, so that both end at about the same time. The tasks are waited for when they go, should
-    // anything here throw, so that none outlives what it works on.
+    // The building is culled for the view, and the labels arranged, on helpers while the figures are
+    // gathered. The figures and their outlines are then placed on two helpers while the building is sent:
+    // one places the first share of the figures and the flat shapes of what is seen through, the other the
+    // outlines and the second share, so that both end at about the same time. The tasks are waited for when
+    // they go, should anything here throw, so that none outlives what it works on.
     ThreadPool& helpers = Helpers();
     bool culled = false;
     const bool sceneryChanged = scenery.Refresh(graphics);
