@@ -78,10 +78,6 @@ std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rec
 
 }  // namespace
 
-void CrowdLayout::Arrange(const World& world, float realSeconds) {
-  Apply(Arranged(Collect(world, realSeconds)));
-}
-
 CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
   Frame frame{.screen = {{}, world.Service<Input>().ScreenSize()}, .realSeconds = realSeconds};
   std::vector<Frame::Member>& members = frame.members;

@@ -12,9 +12,8 @@ namespace lf {
 /// after the cameras have moved, it takes the labels of a crowd rank from the highest and nearest
 /// down. Each keeps its place if it is free, or else takes the first free one a little above, below
 /// or beside it, and fades away while none is free. What the screen's canvases show stands in the way
-/// of all of them.
-/// The arranging reads only plain data that the main thread collects, and its results are written there
-/// after it, so that it may run on another thread in between.
+/// of all of them. The arranging reads only plain data that the main thread collects, and its results
+/// are written there after it, so that it may run on another thread in between.
 class CrowdLayout {
  public:
   /// Where the crowd has moved a label, and how far it has faded it.
@@ -35,9 +34,6 @@ class CrowdLayout {
     std::vector<Rect> taken;
     std::vector<Member> members;
   };
-
-  /// Collects, arranges and writes, on this thread.
-  void Arrange(const World& world, float realSeconds);
 
   /// Reads the world.
   Frame Collect(const World& world, float realSeconds);
