@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -94,9 +93,6 @@ int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>&
   };
   // A limit on file sizes is then a full disk like any other, and not the end of the process.
   std::signal(SIGXFSZ, SIG_IGN);
-  // Every thread takes its memory from one heap: what the threads that ready a scene free goes back
-  // to the others, where heaps of their own would keep it for good.
-  mallopt(M_ARENA_MAX, 1);
   try {
     app.parse(argc, argv);
     return run();

@@ -6,6 +6,7 @@
 #include "app/display.h"
 #include "app/shipped_data.h"
 #include "content/textures/app_icon.h"
+#include "platform/cores.h"
 #include "platform/culture.h"
 #include "platform/user_folder.h"
 
@@ -48,6 +49,7 @@ int Play(GameOptions options, std::string_view network) {
 }  // namespace lf
 
 int main(int argc, char** argv) {
+  lf::UseOneHeap();
   lf::GameOptions options{.platform = {.audio = lf::AudioDriver::SoundCard, .realDevice = true},
                           .seed = std::random_device()()};
   std::string network = "auto";

@@ -48,15 +48,12 @@ void Engine::Step(float realSeconds, const DrawFrame& draw) {
   graphics.MoveCameras();
   audio.Step(world.RealDeltaTime());
 
-  // Laying out the labels changes nothing but where they show, so the drawing may do it beside its own
-  // work, where it costs the frame nothing.
-  bool arranged = false;
-  const std::function<void()> arrangeLabels = [&] {
-    widgets.Arrange(world.RealDeltaTime());
-    arranged = true;
-  };
+  // Laying out the labels changes nothing but where they show, so the drawing may take it in steps beside
+  // its own work, where it costs the frame little.
+  CrowdSteps::State labels = widgets.ArrangingSteps(world.RealDeltaTime());
+  const CrowdSteps arrangeLabels(labels);
   if (draw) draw(arrangeLabels);
-  if (!arranged) arrangeLabels();
+  if (!arrangeLabels.Applied()) arrangeLabels();
   world.ResumeEndOfFrameSequences();
 
   world.DestroyPending();

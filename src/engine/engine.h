@@ -26,9 +26,8 @@ class Engine {
   ~Engine();
 
   /// Draws a frame that is ready to be seen. It is handed the frame's last step, the layout of the
-  /// world's labels, and runs it once before it lays out the widgets, on another thread if it likes:
-  /// nothing else reads the world until the drawing returns.
-  using DrawFrame = std::function<void(const std::function<void()>& arrangeLabels)>;
+  /// world's labels, and takes it once before it lays out the widgets, whole or in its steps.
+  using DrawFrame = std::function<void(const CrowdSteps& arrangeLabels)>;
 
   /// One frame. `draw`, if given, is called when the frame is ready to be seen; the labels are laid out
   /// after it if it left them.

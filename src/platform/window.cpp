@@ -4,13 +4,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
+#include "platform/cores.h"
 #include "platform/platform_error.h"
 
 namespace lf {
@@ -22,10 +21,6 @@ constexpr glm::ivec2 kSmallestSize{180, 320};
 constexpr float kTallestShare = 0.94f;
 /// Sleeping ends this early, so that a display's own beat sets the pace where it has one.
 constexpr double kVsyncSlack = 0.002;
-
-double NowSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool IsSoftwareRasteriser() {
   constexpr unsigned kRendererName = 0x1F01;
@@ -64,16 +59,11 @@ glm::ivec2 FittedSize(const WindowOptions& options) {
          (kTallestShare * static_cast<float>(desktop.h) / static_cast<float>(options.size.y));
 }
 
-/// The software rasteriser starts a thread for every core. Three threads of the game's own are busy while
-/// it draws: the main one, which sends the frame, and the two that place the figures and their outlines.
-/// With every core drawing, those three wait their turn, and each frame in which they wait comes late; with
-/// too few, the drawing itself is slow. Leaving them a quarter of the cores, but no more than one each, drew
-/// a busy fight fastest with 4, 8, 11 and 15 cores. A player's own choice of threads stands.
+/// The rasteriser draws on the cores that the game's own threads leave it. A player's own choice of
+/// threads stands.
 void LeaveCoresForTheGame() {
-  constexpr unsigned kGameThreads = 3;
-  const unsigned cores = std::thread::hardware_concurrency();
-  const unsigned left = std::min(kGameThreads, cores / 4);
-  if (left > 0) setenv("LP_NUM_THREADS", std::to_string(cores - left).c_str(), 0);
+  if (const unsigned threads = Cores().rasteriserThreads; threads > 0)
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 /// Keeps SDL's video running.
@@ -149,8 +139,7 @@ struct Window::Surface {
   bool pressed = false;
 };
 
-Window::Window(const WindowOptions& options)
-    : surface(std::make_unique<Surface>(options)), lastPresent(NowSeconds()) {
+Window::Window(const WindowOptions& options) : surface(std::make_unique<Surface>(options)) {
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(surface->window.get(), kSmallestSize.x, kSmallestSize.y);
   SDL_ShowWindow(surface->window.get());
@@ -223,21 +212,16 @@ void Window::Poll(Input& input) {
 }
 
 float Window::Present(int frameRate) {
-  const double period = 1.0 / std::max(frameRate, 1);
   // A GPU draws a frame while the game steps the next. A software rasteriser draws on the cores, and the
   // swap waits for it to end: a frame that comes late is only flushed, so that it is drawn while the game
   // steps the next, and it is shown when that one is about to be drawn.
-  if (surface->software && NowSeconds() >= nextPresent + period) {
+  if (surface->software && pacing.Late(frameRate)) {
     surface->flush();
     pending = true;
   } else {
     surface->Show();
   }
-  nextPresent = std::max(nextPresent + period, NowSeconds());
-  const double rest = nextPresent - NowSeconds() - (surface->vsync ? kVsyncSlack : 0);
-  std::this_thread::sleep_for(std::chrono::duration<double>(rest));
-  const double now = NowSeconds();
-  return static_cast<float>(now - std::exchange(lastPresent, now));
+  return pacing.Wait(frameRate, surface->vsync ? kVsyncSlack : 0);
 }
 
 void Window::ShowPending() {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "platform/frame_pacing.h"
 #include "platform/input.h"
 
 namespace lf {
@@ -55,8 +56,7 @@ class Window {
   bool minimised = false;
   bool focused = true;
   bool pending = false;
-  double lastPresent = 0;
-  double nextPresent = 0;
+  FramePacing pacing;
 };
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/display.h"
+#include "platform/cores.h"
 #include "platform/log.h"
 #include "tools/generator_scene.h"
 
@@ -71,6 +72,7 @@ void AddSizeOption(CLI::App& app, const char* name, Vec2& size, std::string_view
 }  // namespace lf
 
 int main(int argc, char** argv) {
+  lf::UseOneHeap();
   lf::GeneratorSettings settings;
   std::string out;
   std::string preview;

@@ -155,9 +155,9 @@ Json TimeFight(Session& session, const Arena& arena, const Fight& fight) {
     frameStart = BenchClock::now();
     stage.Happen(frame);
   };
-  session.draw = [&](const std::function<void()>& arrangeLabels) {
+  session.draw = [&](const CrowdSteps& arrangeLabels) {
     const auto start = BenchClock::now();
-    display = &session.Draw(arrangeLabels);
+    display = &session.Draw(&arrangeLabels);
     drawn = Milliseconds(start);
     stats = display->renderer.Stats();
   };

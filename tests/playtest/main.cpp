@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/shipped_data.h"
+#include "platform/cores.h"
 #include "platform/game_data.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
@@ -44,6 +45,7 @@ int Playtest(GameOptions options, const std::function<void(Session&)>& play) {
 }  // namespace lf
 
 int main(int argc, char** argv) {
+  lf::UseOneHeap();
   using namespace lf;
   const BenchClock::time_point launch = BenchClock::now();
   GameOptions options{.debug = true};

@@ -174,12 +174,16 @@ std::optional<std::string> Session::LabelText(std::string_view name) const {
 
 Session::News Session::TakeNews() { return std::exchange(news, {}); }
 
-Display& Session::Draw(const std::function<void()>& arrangeLabels) {
+Display& Session::Draw(const CrowdSteps* arrangeLabels) {
   if (!display) {
     display =
         std::make_unique<Display>(WindowOptions{.size = game.platform.input.ScreenSize(), .offscreen = true});
   }
-  display->Draw(world, arrangeLabels);
+  if (arrangeLabels) {
+    display->Draw(world, *arrangeLabels);
+  } else {
+    display->Draw(world);
+  }
   return *display;
 }
 

@@ -74,7 +74,7 @@ class Session {
   News TakeNews();
 
   /// Draws the game as it stands, without moving it on but for `arrangeLabels`, which a frame hands over.
-  Display& Draw(const std::function<void()>& arrangeLabels = {});
+  Display& Draw(const CrowdSteps* arrangeLabels = nullptr);
   void Shot(const std::filesystem::path& file);
 
   Game game;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/cores.h"
 #include "support/log_recorder.h"
 
 namespace lf {
@@ -24,6 +25,7 @@ ExpectedErrors::~ExpectedErrors() { expectedErrors = nullptr; }
 }  // namespace lf
 
 int main(int argc, char** argv) {
+  lf::UseOneHeap();
   testing::InitGoogleMock(&argc, argv);
   lf::SetConsoleLogLevel(lf::LogLevel::Error);
   const lf::LogTap tap(lf::FailOnError);

@@ -1,7 +1,5 @@
 #include "engine/render/mesh.h"
 
-#include <utility>
-
 #include "engine/render/mesh_builder.h"
 
 namespace lf {
@@ -14,9 +12,11 @@ int MeshData::TriangleCount() const {
 
 const MeshData& Mesh::Data() const {
   if (recipe) {
+    // The recipe goes only once it has run, so that one that throws is tried again when next asked.
     MeshBuilder builder;
-    std::exchange(recipe, nullptr)(builder);
+    recipe(builder);
     data = builder.Finish();
+    recipe = nullptr;
   }
   return data;
 }

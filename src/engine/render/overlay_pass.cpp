@@ -51,9 +51,12 @@ OverlayPass::~OverlayPass() {
   glDeleteTextures(1, &sheet);
 }
 
-void OverlayPass::Prepare(const World& world) { PaintWidgets(world, atlas, list); }
+void OverlayPass::Collect(const World& world) { frame.Collect(world); }
+
+void OverlayPass::Prepare() { PaintWidgets(frame, atlas, list); }
 
 void OverlayPass::Draw(const World& world) {
+  frame.KeepLayouts();
   const Vec2 screenSize = world.Service<Graphics>().screenSize;
   glActiveTexture(GL_TEXTURE0);
   SendNewGlyphs();

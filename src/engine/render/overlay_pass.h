@@ -13,10 +13,13 @@ class OverlayPass {
   OverlayPass(const OverlayPass&) = delete;
   OverlayPass& operator=(const OverlayPass&) = delete;
 
-  /// Lays out what `Draw` draws. It only reads the world, and touches no GL, so it may run on another
-  /// thread while the world is drawn.
-  void Prepare(const World& world);
-  /// Draws what was prepared into the bound framebuffer, whose depth test and culling must be off.
+  /// Collects what the canvases show, on the thread that owns the world.
+  void Collect(const World& world);
+  /// Lays out what `Draw` draws from what was collected. It reads neither the world nor GL, so it may run
+  /// on another thread while the world is drawn.
+  void Prepare();
+  /// Draws what was prepared into the bound framebuffer, whose depth test and culling must be off, and
+  /// gives the labels the layouts of their texts that were made for them.
   void Draw(const World& world);
 
  private:
@@ -24,6 +27,7 @@ class OverlayPass {
 
   Gpu& gpu;
   GlyphAtlas atlas;
+  WidgetFrame frame;
   DrawList list;
   unsigned sheet = 0;
   unsigned vertexArray = 0;

@@ -18,11 +18,11 @@ Renderer::Renderer() : state(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(World& world, const std::function<void()>& meanwhile) {
+void Renderer::Draw(World& world, const Alongside& alongside) {
   state->gpu.stats = {};
   state->gpu.Sweep();
   state->frameSize = world.Service<Graphics>().screenSize;
-  state->painter.Draw(world, meanwhile);
+  state->painter.Draw(world, alongside);
 }
 
 Bitmap Renderer::ReadPixels() const {

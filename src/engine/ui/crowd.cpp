@@ -38,12 +38,6 @@ constexpr std::array<Vec2, 13> kSteps{{{0, 1},
                                        {0, 4},
                                        {0, 5}}};
 
-struct Member {
-  Canvas* canvas;
-  Rect bounds;
-  float depth;
-};
-
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
 bool Solid(const Shown& shown) {
@@ -84,42 +78,55 @@ std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rec
 
 }  // namespace
 
-void CrowdLayout::Arrange(const World& world, float realSeconds) {
-  const Rect screen{{}, world.Service<Input>().ScreenSize()};
-  std::vector<Member> members;
+CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
+  Frame frame{.screen = {{}, world.Service<Input>().ScreenSize()}, .realSeconds = realSeconds};
+  std::vector<Frame::Member>& members = frame.members;
+  canvases.clear();
   std::unordered_map<const Canvas*, size_t> memberOf;
   for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
     if (canvas->space == Canvas::Space::World && canvas->crowdRank > 0) {
       memberOf.emplace(canvas.Get(), members.size());
-      members.push_back({canvas.Get(), {}, 0});
+      members.push_back({canvas->crowdRank, {}, 0, canvas->crowd});
+      canvases.push_back(canvas);
     }
   }
 
-  std::vector<Rect> taken;
   for (const Shown& shown : Survey(world, false)) {
     if (!shown.inWorld) {
-      if (Solid(shown)) taken.push_back(shown.clip.Overlap(shown.box.Bounds()));
+      if (Solid(shown)) frame.taken.push_back(shown.clip.Overlap(shown.box.Bounds()));
       continue;
     }
     const auto at = memberOf.find(shown.root);
     if (at == memberOf.end() || !(FindEnabled<Image>(*shown.object) || FindEnabled<Label>(*shown.object)))
       continue;
-    Member& member = members[at->second];
+    Frame::Member& member = members[at->second];
     const Rect bounds = shown.box.Bounds();
     member.depth = shown.depth;
     member.bounds = member.bounds.Empty() ? bounds
                                           : Rect{glm::min(member.bounds.min, bounds.min),
                                                  glm::max(member.bounds.max, bounds.max)};
   }
-  std::erase_if(members, [](const Member& member) { return member.bounds.Empty(); });
-  std::ranges::stable_sort(
-      members, {}, [](const Member& member) { return std::tuple(-member.canvas->crowdRank, member.depth); });
+  return frame;
+}
 
-  const float fade = realSeconds / kFadeSeconds;
-  const float slide = std::min(1.0f, realSeconds / kSlideSeconds);
-  for (const Member& member : members) {
-    Canvas::Crowding& crowd = member.canvas->crowd;
-    const std::optional<Vec2> room = RoomFor(member.bounds, crowd.goal, taken, screen);
+std::vector<Canvas::Crowding> CrowdLayout::Arranged(const Frame& frame) {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < frame.members.size(); ++i) {
+    if (!frame.members[i].bounds.Empty()) order.push_back(i);
+  }
+  std::ranges::stable_sort(
+      order, {}, [&](size_t i) { return std::tuple(-frame.members[i].rank, frame.members[i].depth); });
+
+  std::vector<Canvas::Crowding> arranged;
+  arranged.reserve(frame.members.size());
+  for (const Frame::Member& member : frame.members) arranged.push_back(member.crowd);
+  std::vector<Rect> taken = frame.taken;
+  const float fade = frame.realSeconds / kFadeSeconds;
+  const float slide = std::min(1.0f, frame.realSeconds / kSlideSeconds);
+  for (const size_t i : order) {
+    const Frame::Member& member = frame.members[i];
+    Canvas::Crowding& crowd = arranged[i];
+    const std::optional<Vec2> room = RoomFor(member.bounds, crowd.goal, taken, frame.screen);
     crowd.room = room.has_value();
     if (room) {
       // One that shows up in a crowd starts at its place.
@@ -129,6 +136,13 @@ void CrowdLayout::Arrange(const World& world, float realSeconds) {
     }
     crowd.shift += (crowd.goal - crowd.shift) * slide;
     crowd.alpha = Clamp01(crowd.alpha + (crowd.room ? fade : -fade));
+  }
+  return arranged;
+}
+
+void CrowdLayout::Apply(const std::vector<Canvas::Crowding>& arranged) {
+  for (size_t i = 0; i < canvases.size() && i < arranged.size(); ++i) {
+    if (canvases[i]) canvases[i]->crowd = arranged[i];
   }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/rect.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace lf {
 
@@ -8,10 +12,73 @@ namespace lf {
 /// after the cameras have moved, it takes the labels of a crowd rank from the highest and nearest
 /// down. Each keeps its place if it is free, or else takes the first free one a little above, below
 /// or beside it, and fades away while none is free. What the screen's canvases show stands in the way
-/// of all of them.
+/// of all of them. The arranging reads only plain data that the main thread collects, and its results
+/// are written there after it, so that it may run on another thread in between.
 class CrowdLayout {
  public:
-  void Arrange(const World& world, float realSeconds);
+  /// Where the crowd has moved a label, and how far it has faded it.
+  using Crowding = Canvas::Crowding;
+
+  /// What the arranging reads.
+  struct Frame {
+    struct Member {
+      int rank;
+      Rect bounds;
+      float depth;
+      Crowding crowd;
+    };
+
+    Rect screen;
+    float realSeconds = 0;
+    /// What stands in the way of every label.
+    std::vector<Rect> taken;
+    std::vector<Member> members;
+  };
+
+  /// Reads the world.
+  Frame Collect(const World& world, float realSeconds);
+  /// Where each member of the frame goes, in their order there. Reads only the frame.
+  static std::vector<Crowding> Arranged(const Frame& frame);
+  /// Writes what `Arranged` gave to the canvases of the frame that was collected last.
+  void Apply(const std::vector<Crowding>& arranged);
+
+ private:
+  /// The canvases of the members collected last, in their order.
+  std::vector<Ref<Canvas>> canvases;
+};
+
+/// One frame's layout of the world's labels, handed to a drawing so that it may take it in steps beside
+/// its own work: `Collect` and `Apply` on the main thread, and between them `Arrange`, which reads only
+/// what `Collect` gathered, on any thread. Called whole, it takes all three on the calling thread. Its
+/// copies share one frame.
+class CrowdSteps {
+ public:
+  struct State {
+    CrowdLayout& layout;
+    const World& world;
+    float realSeconds;
+    CrowdLayout::Frame frame;
+    std::vector<CrowdLayout::Crowding> arranged;
+    bool applied = false;
+  };
+
+  explicit CrowdSteps(State& state) : state(&state) {}
+
+  void Collect() const { state->frame = state->layout.Collect(state->world, state->realSeconds); }
+  void Arrange() const { state->arranged = CrowdLayout::Arranged(state->frame); }
+  void Apply() const {
+    state->layout.Apply(state->arranged);
+    state->applied = true;
+  }
+  void operator()() const {
+    Collect();
+    Arrange();
+    Apply();
+  }
+  bool Applied() const { return state->applied; }
+
+ private:
+  State* state;
 };
 
 }  // namespace lf

@@ -60,6 +60,30 @@ class Image : public Component {
   float sheen = 0;
 };
 
+/// What an image shows, as plain data that can be read apart from its object.
+struct ImageLook {
+  explicit ImageLook(const Image& image)
+      : sprite(image.sprite),
+        color(image.color),
+        fill(image.fill),
+        fillAmount(image.fillAmount),
+        outline(image.outline),
+        outlineColor(image.outlineColor),
+        lip(image.lip),
+        shadow(image.shadow),
+        sheen(image.sheen) {}
+
+  Sprite sprite;
+  Color color;
+  Image::Fill fill;
+  float fillAmount;
+  float outline;
+  Color outlineColor;
+  float lip;
+  float shadow;
+  float sheen;
+};
+
 /// Shows a value between two ends as the fill of an image.
 class Slider : public Component {
  public:

@@ -4,17 +4,13 @@
 
 namespace lf {
 
-struct Label::Cache {
-  std::string text;
-  TextStyle style;
-  Vec2 box;
-  TextBlock block;
-};
+std::shared_ptr<const LaidText> Label::KeptLayout(Vec2 box) const {
+  return cache && cache->Sets(text, style, box) ? cache : nullptr;
+}
 
 const TextBlock& Label::Layout(Vec2 box) const {
-  if (!cache || cache->text != text || cache->style != style || cache->box != box) {
-    cache = std::make_shared<Cache>(Cache{text, style, box, LayOutText(text, style, box)});
-  }
+  if (!KeptLayout(box))
+    cache = std::make_shared<LaidText>(LaidText{text, style, box, LayOutText(text, style, box)});
   return cache->block;
 }
 

@@ -9,6 +9,7 @@
 namespace lf {
 
 struct TextBlock;
+struct LaidText;
 
 enum class Align { Left, Center, Right };
 
@@ -40,10 +41,13 @@ class Label : public Component {
 
   /// The text's glyphs, set in a rectangle of this size about its centre.
   const TextBlock& Layout(Vec2 box) const;
+  /// What `Layout` set last, if it was this text in a rectangle of this size.
+  std::shared_ptr<const LaidText> KeptLayout(Vec2 box) const;
+  /// Keeps a layout of its text made elsewhere, for `Layout` to find.
+  void Keep(std::shared_ptr<const LaidText> laid) const { cache = std::move(laid); }
 
  private:
-  struct Cache;
-  mutable std::shared_ptr<Cache> cache;
+  mutable std::shared_ptr<const LaidText> cache;
 };
 
 }  // namespace lf

@@ -59,10 +59,10 @@ Rect InsideOf(const Rect& rect, float radius, float margin) {
 /// Paints the image and the label of one object.
 class Painter {
  public:
-  Painter(const Shown& shown, GlyphAtlas& atlas, DrawList& list)
+  Painter(const WidgetFace& shown, GlyphAtlas& atlas, DrawList& list)
       : shown(shown), atlas(atlas), list(list), density(shown.box.Density()) {}
 
-  void Paint(const Image& image) {
+  void Paint(const ImageLook& image) {
     if (image.fillAmount <= 0 || image.color.a <= 0) return;
     if (!image.sprite.icon.empty()) return PaintIcon(image);
 
@@ -83,13 +83,17 @@ class Painter {
     PaintBox(image, rect);
   }
 
-  void Paint(const Label& label) {
+  void Paint(TextFace& label) {
     if (label.text.empty() && label.style.icon.empty()) return;
-    PaintGlyphs(label.Layout(shown.box.size).glyphs, label.color, label.outlineColor, kTextOutline);
+    if (!label.laid) {
+      label.laid = std::make_shared<LaidText>(LaidText{label.text, label.style, shown.box.size,
+                                                       LayOutText(label.text, label.style, shown.box.size)});
+    }
+    PaintGlyphs(label.laid->block.glyphs, label.color, label.outlineColor, kTextOutline);
   }
 
  private:
-  void PaintBox(const Image& image, Rect rect) {
+  void PaintBox(const ImageLook& image, Rect rect) {
     rect.max.y -= shown.sink;
     Rect face = rect;
     face.min.y += image.lip - shown.sink;
@@ -171,7 +175,7 @@ class Painter {
     list.Add(shader, texture, polygon, shown.clip);
   }
 
-  void PaintIcon(const Image& image) {
+  void PaintIcon(const ImageLook& image) {
     const auto glyph = FindIcon(image.sprite.icon);
     const float size = std::min(shown.box.size.x, shown.box.size.y);
     if (!glyph || size <= 0) return;
@@ -224,7 +228,7 @@ class Painter {
     return Vec4(rgb, 1) * (color.a * shown.alpha);
   }
 
-  const Shown& shown;
+  const WidgetFace& shown;
   GlyphAtlas& atlas;
   DrawList& list;
   float density;
@@ -235,15 +239,43 @@ class Painter {
 
 }  // namespace
 
-void PaintWidgets(const World& world, GlyphAtlas& atlas, DrawList& list) {
-  list.Clear();
-  atlas.BeginFrame();
+void WidgetFrame::Collect(const World& world) {
+  faces.clear();
+  labels.clear();
   for (const Shown& shown : Survey(world)) {
     if (shown.clip.Empty()) continue;
-    Painter painter(shown, atlas, list);
-    if (const Image* image = FindEnabled<Image>(*shown.object)) painter.Paint(*image);
-    if (const Label* label = FindEnabled<Label>(*shown.object)) painter.Paint(*label);
+    WidgetFace& face = faces.emplace_back(WidgetFace{
+        .box = shown.box, .clip = shown.clip, .alpha = shown.alpha, .grey = shown.grey, .sink = shown.sink});
+    if (const Image* image = FindEnabled<Image>(*shown.object)) face.image.emplace(*image);
+    if (const Label* label = FindEnabled<Label>(*shown.object)) {
+      face.text = TextFace{label->text, label->style, label->color, label->outlineColor,
+                           label->KeptLayout(shown.box.size)};
+      labels.emplace_back(faces.size() - 1, label);
+    }
   }
+}
+
+void WidgetFrame::KeepLayouts() const {
+  for (const auto& [face, label] : labels) {
+    if (const auto& laid = faces[face].text->laid) label->Keep(laid);
+  }
+}
+
+void PaintWidgets(WidgetFrame& frame, GlyphAtlas& atlas, DrawList& list) {
+  list.Clear();
+  atlas.BeginFrame();
+  for (WidgetFace& face : frame.Faces()) {
+    Painter painter(face, atlas, list);
+    if (face.image) painter.Paint(*face.image);
+    if (face.text) painter.Paint(*face.text);
+  }
+}
+
+void PaintWidgets(const World& world, GlyphAtlas& atlas, DrawList& list) {
+  WidgetFrame frame;
+  frame.Collect(world);
+  PaintWidgets(frame, atlas, list);
+  frame.KeepLayouts();
 }
 
 }  // namespace lf

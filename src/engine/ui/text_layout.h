@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,17 @@ struct TextBlock {
 
 /// A character that no font has is set as a question mark.
 TextBlock LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
+
+/// A text as it was set in a box of its size. It may be set on another thread and kept by its label later.
+struct LaidText {
+  std::string text;
+  TextStyle style;
+  Vec2 box;
+  TextBlock block;
+
+  bool Sets(std::string_view other, const TextStyle& otherStyle, Vec2 otherBox) const {
+    return text == other && style == otherStyle && box == otherBox;
+  }
+};
 
 }  // namespace lf

@@ -45,8 +45,9 @@ class Widgets {
 
   /// Deals with this frame's touch and typing. It claims a touch that lands on anything but a joystick.
   void Update();
-  /// Moves the world's labels out of one another's way, once the cameras have moved.
-  void Arrange(float realSeconds) { crowd.Arrange(world, realSeconds); }
+  /// What moves the world's labels out of one another's way, once the cameras have moved, in steps
+  /// that a drawing may take beside its own work.
+  CrowdSteps::State ArrangingSteps(float realSeconds) { return {crowd, world, realSeconds, {}, {}}; }
 
   /// In drawing order, without the empty ones.
   std::vector<VisibleLabel> VisibleLabels() const;

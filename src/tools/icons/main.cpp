@@ -4,11 +4,13 @@
 
 #include "app/command_line.h"
 #include "content/textures/app_icon.h"
+#include "platform/cores.h"
 
 // The sizes at which desktops look for an application's icon.
 constexpr int kSides[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 int main(int argc, char** argv) {
+  lf::UseOneHeap();
   std::filesystem::path theme;
   std::string name;
   CLI::App app("Paints the game's icon at every usual size, into the folders of an icon theme", "appicons");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/mesh.h"
 
 namespace lf {
 namespace {
@@ -120,6 +123,21 @@ TEST(MeshBuilder, GridTilesMeetTheGridAtEveryCornerOfTheirRim) {
     }
     EXPECT_EQ(missing, 0);
   }
+}
+
+// A recipe that fails, as one whose data is not there yet may, is tried again rather than leaving the
+// mesh empty for good.
+TEST(Mesh, ARecipeThatThrowsIsRunAgainWhenTheMeshIsNextAskedFor) {
+  int runs = 0;
+  const MeshPtr mesh = MakeMesh([&runs](MeshBuilder& builder) {
+    if (++runs == 1) throw std::runtime_error("not yet");
+    builder.Box({}, Vec3(1), kWhite);
+  });
+  EXPECT_THROW(mesh->Data(), std::runtime_error);
+  EXPECT_FALSE(mesh->Built());
+  EXPECT_EQ(mesh->Data().TriangleCount(), 12);
+  EXPECT_TRUE(mesh->Built());
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "content/prefabs/stage.h"
+#include "engine/render/drawing/photo.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -290,6 +293,42 @@ TEST_F(RendererTest, DrawsLinesParticlesArcsAndPhotos) {
   Run(1);
   Draw();
   EXPECT_EQ(HueAt({5, 1, 0}), "grey");
+}
+
+// A photo may be painted while a frame is half drawn, when a figure's texture is first wanted: the frame
+// must go on with the state that it had set, or its marks and its shapes seen through would be lost.
+TEST_F(RendererTest, APhotoTakenInTheMiddleOfAFrameLeavesItsStateAsItFoundIt) {
+  const auto integer = [](GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+  };
+  const auto real = [](GLenum name) {
+    GLfloat value = 0;
+    glGetFloatv(name, &value);
+    return value;
+  };
+  glEnable(GL_STENCIL_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glStencilFunc(GL_NOTEQUAL, 1, 0x7F);
+  glStencilOp(GL_KEEP, GL_INCR, GL_REPLACE);
+  glDepthFunc(GL_GREATER);
+  glPolygonOffset(-1, -64);
+  drawing::TakePhoto(renderer.gpu(), {8, 8}, [](World& studio) {
+    AddMainCamera(studio);
+    AddViewCamera(studio, "View", {0, 1, 0}, 0.5f).object().Add<Lighting>();
+    studio.Create("Subject").Add<MeshRenderer>(MakeMesh([](MeshBuilder& b) { b.Tile({}, {9, 9}, kGreen); }));
+  });
+  EXPECT_TRUE(glIsEnabled(GL_STENCIL_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+  EXPECT_EQ(integer(GL_STENCIL_FUNC), GL_NOTEQUAL);
+  EXPECT_EQ(integer(GL_STENCIL_REF), 1);
+  EXPECT_EQ(integer(GL_STENCIL_VALUE_MASK), 0x7F);
+  EXPECT_EQ(integer(GL_STENCIL_PASS_DEPTH_FAIL), GL_INCR);
+  EXPECT_EQ(integer(GL_STENCIL_PASS_DEPTH_PASS), GL_REPLACE);
+  EXPECT_EQ(integer(GL_DEPTH_FUNC), GL_GREATER);
+  EXPECT_EQ(real(GL_POLYGON_OFFSET_FACTOR), -1);
+  EXPECT_EQ(real(GL_POLYGON_OFFSET_UNITS), -64);
 }
 
 }  // namespace

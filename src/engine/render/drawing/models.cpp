@@ -147,7 +147,7 @@ void Models::Scratch::Reserve(size_t vertices, size_t hullSize) {
   renumbered.reserve(vertices);
 }
 
-void Models::MakeRoom(Batch& first, Batch& second, Batch& outlines) {
+void Models::MakeRoom(Batch& first, Batch& second, Batch& outlines, Batch& seenThroughShapes) {
   // Placing a mesh or a hull takes about as long as it has vertices and triangles.
   const auto cost = [](const MeshData& mesh, int slot) {
     return mesh.vertices.size() + mesh.slots[static_cast<size_t>(slot)].size() / 3;
@@ -198,6 +198,20 @@ void Models::MakeRoom(Batch& first, Batch& second, Batch& outlines) {
   outlines.vertices.reserve(outlines.vertices.size() + hullVertices);
   outlines.indices.reserve(outlines.indices.size() + hullIndices);
   outlines.runs.reserve(outlines.runs.size() + opaque.size());
+
+  size_t throughVertices = 0;
+  size_t throughIndices = 0;
+  for (const size_t index : seenThrough) {
+    const Shown& model = shown[index];
+    throughVertices += model.mesh->vertices.size();
+    for (const std::vector<uint32_t>& slot : model.mesh->slots) throughIndices += slot.size();
+    if (!model.hull) continue;
+    throughVertices += model.hull->vertices.size();
+    throughIndices += model.hull->slots[0].size();
+  }
+  seenThroughShapes.vertices.reserve(seenThroughShapes.vertices.size() + throughVertices);
+  seenThroughShapes.indices.reserve(seenThroughShapes.indices.size() + throughIndices);
+  seenThroughShapes.runs.reserve(seenThroughShapes.runs.size() + 1);
 }
 
 void Models::AddOpaque(Batch& batch, const View& view, Share share) {

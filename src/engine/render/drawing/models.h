@@ -40,10 +40,10 @@ class Models {
   /// its part is the smaller one.
   enum class Share { First, Second };
 
-  /// Shares out the opaque pieces, and makes room in the batches for what `AddOpaque` and `AddOutlines`
-  /// add to them, so that the threads that run them take no memory of their own. The second share's
-  /// batch is appended to the first's once both are placed.
-  void MakeRoom(Batch& first, Batch& second, Batch& outlines);
+  /// Shares out the opaque pieces, and makes room in the batches for what `AddOpaque`, `AddOutlines` and
+  /// `AddSeenThrough` add to them, so that the threads that run them take no memory of their own. The
+  /// second share's batch is appended to the first's once both are placed.
+  void MakeRoom(Batch& first, Batch& second, Batch& outlines, Batch& seenThroughShapes);
   /// The opaque pieces of one share. Each share, and the outlines with the second, may be placed at once
   /// on a thread of its own.
   void AddOpaque(Batch& batch, const View& view, Share share);

@@ -22,6 +22,12 @@ GLint Current(GLenum name) {
 
 GLuint Bound(GLenum name) { return static_cast<GLuint>(Current(name)); }
 
+GLfloat Real(GLenum name) {
+  GLfloat value = 0;
+  glGetFloatv(name, &value);
+  return value;
+}
+
 /// A photo may be due in the middle of a frame; this puts back what drawing a world changes.
 class KeptState {
  public:
@@ -38,11 +44,16 @@ class KeptState {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBlendFuncSeparate(blend[0], blend[1], blend[2], blend[3]);
     glDepthMask(writesDepth);
+    glDepthFunc(depthFunction);
+    glStencilFunc(stencilFunction, stencilReference, stencilMask);
+    glStencilOp(stencil[0], stencil[1], stencil[2]);
+    glPolygonOffset(offset[0], offset[1]);
     for (size_t i = 0; i < kSwitches.size(); ++i) (switches[i] ? glEnable : glDisable)(kSwitches[i]);
   }
 
  private:
-  static constexpr std::array<GLenum, 4> kSwitches{GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST};
+  static constexpr std::array<GLenum, 6> kSwitches{GL_BLEND,        GL_CULL_FACE,    GL_DEPTH_TEST,
+                                                   GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL};
 
   GLuint framebuffer = Bound(GL_FRAMEBUFFER_BINDING);
   GLuint program = Bound(GL_CURRENT_PROGRAM);
@@ -51,6 +62,13 @@ class KeptState {
   GLenum blend[4] = {Bound(GL_BLEND_SRC_RGB), Bound(GL_BLEND_DST_RGB), Bound(GL_BLEND_SRC_ALPHA),
                      Bound(GL_BLEND_DST_ALPHA)};
   bool writesDepth = Current(GL_DEPTH_WRITEMASK) != 0;
+  GLenum depthFunction = Bound(GL_DEPTH_FUNC);
+  GLenum stencilFunction = Bound(GL_STENCIL_FUNC);
+  GLint stencilReference = Current(GL_STENCIL_REF);
+  GLuint stencilMask = Bound(GL_STENCIL_VALUE_MASK);
+  GLenum stencil[3] = {Bound(GL_STENCIL_FAIL), Bound(GL_STENCIL_PASS_DEPTH_FAIL),
+                       Bound(GL_STENCIL_PASS_DEPTH_PASS)};
+  GLfloat offset[2] = {Real(GL_POLYGON_OFFSET_FACTOR), Real(GL_POLYGON_OFFSET_UNITS)};
   GLint viewport[4] = {};
   std::array<bool, kSwitches.size()> switches{};
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
 
 namespace lf::drawing {
 
@@ -13,9 +13,9 @@ class WorldPainter {
   explicit WorldPainter(Gpu& gpu);
   ~WorldPainter();
 
-  /// Into the bound framebuffer, which it clears. `meanwhile` runs on another thread while the models
-  /// are sent, and has ended when this returns.
-  void Draw(const World& world, const std::function<void()>& meanwhile = {});
+  /// Into the bound framebuffer, which it clears. Every step of `alongside` has ended when this
+  /// returns.
+  void Draw(const World& world, const Alongside& alongside = {});
 
  private:
   class State;
