@@ -93,6 +93,20 @@ TEST_F(HideoutTest, AsksForARatingOnSomeFirstVisitsUntilThePlayerAgrees) {
   EXPECT_EQ(game().platform.review.RequestCount(), 1);
 }
 
+// A visit that opens a stall asks its question only once the camera is back from the stall.
+TEST_F(HideoutTest, TheRatingWaitsForTheTourOfANewStall) {
+  prefs().Set(keys::kRated, 0);
+  prefs().Set(keys::kGunUpgrade, 1);
+  Visit(1, 0);
+  session->Wait(2.5f);
+  EXPECT_FALSE(session->CanPress("RateYes"));
+  session->Wait(1.5f);
+  EXPECT_TRUE(session->CanPress("RateYes"));
+  EXPECT_FALSE(player().canMove);
+  Press("RateLater");
+  EXPECT_TRUE(player().canMove);
+}
+
 TEST_F(HideoutTest, APileOfMoneyShowsForEachCompletedMapWhateverTheCounterHolds) {
   for (const auto& [mapsDone, piles] :
        {std::pair(5, 5), {keys::kMostCounted, 16}, {INT_MAX, 0}, {INT_MIN, 0}}) {
