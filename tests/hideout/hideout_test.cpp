@@ -1,5 +1,7 @@
+#include "content/models/garage.h"
 #include "content/scenes/map_scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "frame/ab_testing.h"
 #include "hideout/hideout_fixture.h"
 #include "hideout/hideout_manager.h"
@@ -105,6 +107,22 @@ TEST_F(HideoutTest, TheRatingWaitsForTheTourOfANewStall) {
   EXPECT_FALSE(player().canMove);
   Press("RateLater");
   EXPECT_TRUE(player().canMove);
+}
+
+// By the piggy bank at the south wall, the garage still fills the screen, and the street beyond it
+// takes no more than a strip at the bottom.
+TEST_F(HideoutTest, TheViewStaysOnTheGarageAtItsSouthWall) {
+  for (const glm::ivec2& size :
+       {glm::ivec2(540, 960), glm::ivec2(360, 640), glm::ivec2(1080, 2400), glm::ivec2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    game().platform.input.SetScreen(size);
+    Visit(5, 1);
+    session->Walk(0, garage::kSouth + 2.5f);
+    session->Wait(1.5f);
+    const Camera& camera = *world().Service<Graphics>().MainCamera();
+    const float wallFromTop = 1 - camera.WorldToScreen({0, 0, garage::kSouth}).y / static_cast<float>(size.y);
+    EXPECT_GT(wallFromTop, 0.7f);
+  }
 }
 
 TEST_F(HideoutTest, APileOfMoneyShowsForEachCompletedMapWhateverTheCounterHolds) {
