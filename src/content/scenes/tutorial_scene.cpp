@@ -76,6 +76,7 @@ Animator& AddPointer(Object& player, Vec3 spot, float height) {
   path.target = root;
 
   Object& canvas = AddWorldCanvas(root, "Canvas", kUp * height);
+  // Small, so that it points without hiding much.
   canvas.Get<Canvas>().unitSize *= 0.65f;
   // The hand hangs below its tip, over the thief who has come: there it fades, its work done.
   Object& holder = AddWidget(canvas, "Holder", Filling());
