@@ -11,6 +11,8 @@
 #include "frame/sound_controller.h"
 #include "frame/tags.h"
 #include "frame/video_offer.h"
+#include "hideout/play_position.h"
+#include "hideout/upgrade_data.h"
 
 namespace lf {
 namespace {
@@ -28,12 +30,28 @@ constexpr float kStridePerSpeed = 0.25f;
 
 }  // namespace
 
-void BoostOffer::OnStart() { player = world().GetByTag(tags::kPlayer); }
+void BoostOffer::OnStart() {
+  player = world().GetByTag(tags::kPlayer);
+  for (const UpgradeData* shop : world().FindAll<UpgradeData>())
+    padPanels.emplace_back(const_cast<Object&>(shop->object()).Get<Animator>());
+  for (const PlayPosition* play : world().FindAll<PlayPosition>()) padPanels.push_back(play->playButton);
+  for (BoostOffer* other : world().FindAll<BoostOffer>()) {
+    if (other != this) others.emplace_back(*other);
+  }
+}
+
+bool BoostOffer::AnotherOffers() const {
+  const auto open = [](const Ref<Animator>& panel) { return panel->GetBool(parameters::kShow); };
+  const auto nearer = [&](const Ref<BoostOffer>& other) {
+    return other && other->isShowing && other->DistanceToPlayer() < DistanceToPlayer();
+  };
+  return std::ranges::any_of(padPanels, open) || std::ranges::any_of(others, nearer);
+}
 
 float BoostOffer::DistanceToPlayer() const { return Distance(object().Position(), player->Position()); }
 
 void BoostOffer::OpenWhileNear(Animator& panel) {
-  const bool near = DistanceToPlayer() <= kPanelDistance;
+  const bool near = DistanceToPlayer() <= kPanelDistance && !AnotherOffers();
   if (std::exchange(isShowing, near) == near) return;
   panel.SetBool(parameters::kShow, near);
   if (!near) return StopAllSequences();

@@ -33,14 +33,21 @@ class BoostOffer : public Component {
 
   void OnStart() override;
   float DistanceToPlayer() const;
+  /// Opens the panel while the player is near, unless a pad that they stand on offers already, or
+  /// another boost that is nearer to them.
   void OpenWhileNear(Animator& panel);
 
   const TextKey key;
   Ref<Object> player;
 
  private:
+  bool AnotherOffers() const;
+
   const std::string_view placement;
   bool isShowing = false;
+  /// What the shops' and the truck's pads show: one offer at a time, and a pad is stood on.
+  std::vector<Ref<Animator>> padPanels;
+  std::vector<Ref<BoostOffer>> others;
 };
 
 /// A boost that pops up when the player comes by, and shows the time left while it runs.

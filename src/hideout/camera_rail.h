@@ -15,6 +15,10 @@ class CameraRail : public Component {
   /// The view's offset from the rail on a 9:16 screen, and on a square or wider one.
   Vec3 portraitOffset{0};
   Vec3 wideOffset{0};
+  /// It goes no further toward the camera than this, on a 9:16 screen and on a square or wider one, so
+  /// that the garage fills the view to its south wall and not the empty street beyond.
+  float portraitSouthmost = -kInfinity;
+  float wideSouthmost = -kInfinity;
 
  private:
   void OnAfterFrame() override;

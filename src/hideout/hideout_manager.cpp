@@ -109,6 +109,7 @@ void HideoutManager::ShowLocked(const UpgradeData& upgrade) const {
 }
 
 Sequence HideoutManager::ShowUnlocks() {
+  touring = true;
   co_await Seconds(kUnlockDelaySeconds);
   for (const Ref<Object>& camera : cams) {
     camera->SetActive(true);
@@ -117,10 +118,15 @@ Sequence HideoutManager::ShowUnlocks() {
   for (const Ref<Object>& camera : cams) camera->SetActive(false);
   co_await Seconds(kUnlockReturnSeconds);
   pController->canMove = true;
+  touring = false;
 }
 
+// The question waits for the tour of newly opened stalls, which would otherwise pass behind it unseen,
+// and then holds the player again until it is answered.
 Sequence HideoutManager::ShowRate() {
   co_await Seconds(kRateDelaySeconds);
+  co_await Until([this] { return !touring; });
+  pController->canMove = false;
   rateScreen->SetActive(true);
 }
 

@@ -117,6 +117,8 @@ class HideoutManager : public Component {
 
   Ref<PlayerController> pController;
   Ref<ABTesting> abTesting;
+  /// The camera is on its tour of the stalls that this visit opens.
+  bool touring = false;
   /// The views of what this visit presents.
   std::vector<Ref<Object>> cams;
   std::optional<ReviewFlow::Info> _playReviewInfo;

@@ -8,6 +8,7 @@
 #include "content/prefabs/navigation_surfaces.h"
 #include "content/prefabs/truck.h"
 #include "content/scenes/map_scene.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/scene_id.h"
 #include "frame/tags.h"
 #include "support/engine_test.h"
@@ -88,6 +89,111 @@ TEST_P(ShippedMap, EverythingCanBeFetchedAndEveryEnemyCanCome) {
     const Vec3 at = statue->object().Position();
     EXPECT_TRUE(Leads(*crew, at, exportPos, 1)) << "the statue at " << place(at);
   }
+}
+
+// The floor as it is drawn: open wherever no wall and no piece of furniture (its drawing, not its
+// collider) stands over it. Every stretch of it that looks wide enough for a thief must be one that the
+// thieves can reach; a gap or a corner that only looks open misleads the player.
+TEST_P(ShippedMap, WhatLooksOpenCanBeWalked) {
+  SCOPED_TRACE(map.name);
+  constexpr float kStride = 0.25f;
+  // A gap this wide looks like one that a person passes, whatever the body in it measures.
+  constexpr float kLooksPassable = 0.7f;
+  // How far from the drawing the player's middle may stay and still count as standing in it.
+  constexpr float kStandsIn = 0.75f;
+  constexpr float kSideDoorReach = 2.5f;
+  // Samples in less room than a body takes: a nook that nobody takes for a way.
+  constexpr int kSmallestStretch = 10;
+
+  // The camera looks down at this angle, up the map: a piece hides the floor just beyond it too.
+  const float depthPerHeight = 1 / std::tan(glm::radians(55.0f));
+  std::vector<const MeshRenderer*> drawn;
+  for (const Object* holder : {level->FindDescendant("Furniture"), &level->Child(1)}) {
+    for (const MeshRenderer* renderer : holder->FindAllBelow<MeshRenderer>()) {
+      const Bounds& bounds = renderer->mesh->Data().bounds;
+      // Flat pieces, rugs, lie under the feet.
+      if ((bounds.high.y - bounds.low.y) * renderer->object().Scale().y > 0.15f) drawn.push_back(renderer);
+    }
+  }
+  const auto covered = [&](Vec3 point) {
+    const Cell cell{static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.z))};
+    if (!map.plan.At(cell).IsFloor()) return true;
+    // The side doors are fenced off for the guards, and look it.
+    for (const Cell& door : {map.doors.left, map.doors.right}) {
+      if (HorizontalDistance(point, Vec3(door.x, 0, door.y)) < kSideDoorReach) return true;
+    }
+    return std::ranges::any_of(drawn, [&](const MeshRenderer* piece) {
+      const Bounds& box = piece->mesh->Data().bounds;
+      const float top = piece->object().ToWorld({0, box.high.y, 0}).y;
+      for (float height = 0; height <= top; height += kStride) {
+        const Vec3 local = piece->object().ToLocal(point + Vec3(0, height, -height * depthPerHeight));
+        if (glm::all(glm::greaterThanEqual(local, box.low)) && glm::all(glm::lessThanEqual(local, box.high)))
+          return true;
+      }
+      return false;
+    });
+  };
+
+  const CellBounds extent = map.plan.Extent();
+  const int columns = static_cast<int>((extent.high.x - extent.low.x + 1) / kStride);
+  const int rows = static_cast<int>((extent.high.y - extent.low.y + 1) / kStride);
+  const auto at = [&](int i, int j) {
+    return Vec3(extent.low.x - 0.5f + (i + 0.5f) * kStride, 0, extent.low.y - 0.5f + (j + 0.5f) * kStride);
+  };
+  std::vector<char> open(static_cast<size_t>(columns * rows));
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) open[static_cast<size_t>(j * columns + i)] = !covered(at(i, j));
+  const auto isOpen = [&](int i, int j) {
+    return i >= 0 && j >= 0 && i < columns && j < rows && open[static_cast<size_t>(j * columns + i)];
+  };
+  // Half the width of the open floor around each sample, along x or along z, whichever is less.
+  const auto halfWidth = [&](int i, int j) {
+    const auto run = [&](int di, int dj) {
+      int n = 0;
+      while (isOpen(i + di * (n + 1), j + dj * (n + 1))) ++n;
+      return n;
+    };
+    return (std::min(run(1, 0) + run(-1, 0), run(0, 1) + run(0, -1)) + 1) * kStride / 2;
+  };
+
+  // Samples that look open and wide, and where nobody can stand; then the stretches that they make.
+  std::vector<char> astray(open.size());
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < columns; ++i) {
+      if (!isOpen(i, j) || halfWidth(i, j) * 2 < kLooksPassable) continue;
+      const auto standing = crew->NearestPoint(at(i, j), kStandsIn);
+      astray[static_cast<size_t>(j * columns + i)] = !standing || !Leads(*crew, start, *standing);
+    }
+  }
+  std::vector<std::string> misleading;
+  for (size_t first = 0; first < astray.size(); ++first) {
+    if (!astray[first]) continue;
+    Vec3 low{kInfinity}, high{-kInfinity};
+    int samples = 0;
+    std::vector<size_t> todo{first};
+    astray[first] = 0;
+    while (!todo.empty()) {
+      const size_t k = todo.back();
+      todo.pop_back();
+      const int i = static_cast<int>(k) % columns, j = static_cast<int>(k) / columns;
+      low = glm::min(low, at(i, j));
+      high = glm::max(high, at(i, j));
+      ++samples;
+      for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int ni = i + di, nj = j + dj;
+        if (ni < 0 || nj < 0 || ni >= columns || nj >= rows) continue;
+        const auto n = static_cast<size_t>(nj * columns + ni);
+        if (astray[n]) {
+          astray[n] = 0;
+          todo.push_back(n);
+        }
+      }
+    }
+    if (samples < kSmallestStretch) continue;
+    misleading.push_back(fmt::format("{} samples from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", samples, low.x,
+                                     low.z, high.x, high.z));
+  }
+  EXPECT_THAT(misleading, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedMap, testing::Range(0, kMapCount));

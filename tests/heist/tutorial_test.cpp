@@ -1,6 +1,10 @@
 #include "actors/loot/export.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/widget.h"
 #include "frame/global_events.h"
 #include "frame/parameters.h"
+#include "playtest/look.h"
 #include "support/heist_test.h"
 
 namespace lf {
@@ -88,6 +92,43 @@ TEST_F(HeistTest, TutorialHandsPointAtEachStepsGoal) {
     }
     EXPECT_EQ(showing, shown);
   }
+}
+
+// A lesson stands low on the screen, below the thief and clear of what lies ahead, and a thumb that
+// lands on it still drags; a hand fades once the thief stands at its spot, instead of covering them.
+TEST_F(HeistTest, TheLessonsAndHandsLeaveTheThiefAndTheWayAheadInSight) {
+  Start(SceneId::Tutorial);
+  session->Wait(2.5f);
+  const Camera& camera = *world().Service<Graphics>().MainCamera();
+  const auto fromTop = [&](Vec3 point) {
+    return 1 - camera.WorldToScreen(point).y / static_cast<float>(game().platform.input.ScreenSize().y);
+  };
+  const auto lessonTop = [&] {
+    const auto look = Look(*session);
+    for (const auto& label : look["labels"]) {
+      if (label["name"] == "Lesson Title") return label["rect"][1].get<float>();
+    }
+    return -1.0f;
+  };
+  EXPECT_GT(lessonTop(), fromTop(heist().player->Position()) + 0.1f);
+
+  const Vec3 before = heist().player->Position();
+  const Vec2 onTheCard{0.5f, lessonTop() + 0.03f};
+  for (int frame = 0; frame < 30; ++frame) {
+    session->Touch(onTheCard - Vec2(0, 0.004f * static_cast<float>(frame)));
+    session->Step();
+  }
+  session->Lift();
+  EXPECT_GT(heist().player->Position().z, before.z + 1);
+
+  // The hand, in its holder, on its canvas, over its spot.
+  const Object& holder = *heist().hands.at(LevelManager::FirstPaintingHand)->object().Parent();
+  const Group& fading = holder.Get<Group>();
+  const Vec3 spot = holder.Parent()->Parent()->Position();
+  session->Walk(spot.x, spot.z);
+  session->Wait(0.5f);
+  EXPECT_EQ(fading.alpha, 0);
+  EXPECT_GT(lessonTop(), fromTop(heist().player->Position()) + 0.1f);
 }
 
 // The front door closes behind a player who is far enough up the map, which beside the building

@@ -1,6 +1,8 @@
 #include "actors/crew/companion_movement.h"
+#include "content/models/garage.h"
 #include "content/scenes/map_scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "frame/ab_testing.h"
 #include "hideout/hideout_fixture.h"
 #include "hideout/hideout_manager.h"
@@ -95,6 +97,36 @@ TEST_F(HideoutTest, AsksForARatingOnSomeFirstVisitsUntilThePlayerAgrees) {
   }
   EXPECT_THAT(asked, ElementsAre(1, 3, 7));
   EXPECT_EQ(game().platform.review.RequestCount(), 1);
+}
+
+// A visit that opens a stall asks its question only once the camera is back from the stall.
+TEST_F(HideoutTest, TheRatingWaitsForTheTourOfANewStall) {
+  prefs().Set(keys::kRated, 0);
+  prefs().Set(keys::kGunUpgrade, 1);
+  Visit(1, 0);
+  session->Wait(2.5f);
+  EXPECT_FALSE(session->CanPress("RateYes"));
+  session->Wait(1.5f);
+  EXPECT_TRUE(session->CanPress("RateYes"));
+  EXPECT_FALSE(player().canMove);
+  Press("RateLater");
+  EXPECT_TRUE(player().canMove);
+}
+
+// By the piggy bank at the south wall, the garage still fills the screen, and the street beyond it
+// takes no more than a strip at the bottom.
+TEST_F(HideoutTest, TheViewStaysOnTheGarageAtItsSouthWall) {
+  for (const glm::ivec2& size :
+       {glm::ivec2(540, 960), glm::ivec2(360, 640), glm::ivec2(1080, 2400), glm::ivec2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    game().platform.input.SetScreen(size);
+    Visit(5, 1);
+    session->Walk(0, garage::kSouth + 2.5f);
+    session->Wait(1.5f);
+    const Camera& camera = *world().Service<Graphics>().MainCamera();
+    const float wallFromTop = 1 - camera.WorldToScreen({0, 0, garage::kSouth}).y / static_cast<float>(size.y);
+    EXPECT_GT(wallFromTop, 0.7f);
+  }
 }
 
 TEST_F(HideoutTest, APileOfMoneyShowsForEachCompletedMapWhateverTheCounterHolds) {

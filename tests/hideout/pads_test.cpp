@@ -1,7 +1,13 @@
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "content/prefabs/people.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "frame/parameters.h"
 #include "frame/tags.h"
+#include "hideout/boosts.h"
 #include "hideout/play_position.h"
 #include "hideout/upgrade_data.h"
 #include "hideout_fixture.h"
@@ -84,6 +90,40 @@ TEST_F(HideoutTest, EachPadOpensAsThePlayersRingMeetsItsDrawing) {
     ASSERT_TRUE(gapAtEntry);
     EXPECT_NEAR(*gapAtEntry, 0, 0.12f);
   }
+}
+
+// Wherever the player stands, one offer at a time opens: a stall's, the truck's, the bonus door's, or a
+// boost's, with every boost on offer.
+TEST_F(HideoutTest, OneOfferOpensAtATimeWherever) {
+  Visit(5, 4);
+  std::vector<std::pair<std::string, const Animator*>> offers;
+  for (const UpgradeData* shop : world().FindAll<UpgradeData>())
+    offers.emplace_back(shop->object().name, &shop->object().Get<Animator>());
+  offers.emplace_back("Play", world().Find<PlayPosition>()->playButton.Get());
+  offers.emplace_back("Bonus", world().Find<BonusData>()->anim.Get());
+  for (const BoostSpot* spot : world().FindAll<BoostSpot>())
+    offers.emplace_back(spot->object().name, spot->anim.Get());
+  const SpecialHelper* gold = world().Find<SpecialHelper>();
+  ASSERT_NE(gold, nullptr);
+  offers.emplace_back("Gold Helper", gold->adAnim.Get());
+  ASSERT_EQ(offers.size(), 9u);
+
+  Object& body = const_cast<Object&>(player().object());
+  std::set<std::string> seen;
+  for (float z = -16; z <= 12; z += 0.5f) {
+    for (float x = -8; x <= 8; x += 0.5f) {
+      body.SetPosition({x, body.Position().y, z});
+      session->Wait(0.1f);
+      std::vector<std::string> open;
+      for (const auto& [name, panel] : offers) {
+        if (panel->GetBool(parameters::kShow)) open.push_back(name);
+      }
+      seen.insert(open.begin(), open.end());
+      EXPECT_LE(open.size(), 1u) << fmt::format("at {} {}: {}", x, z, fmt::join(open, ", "));
+    }
+  }
+  // Every offer was met on the way.
+  EXPECT_EQ(seen.size(), offers.size());
 }
 
 }  // namespace

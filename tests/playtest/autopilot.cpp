@@ -44,7 +44,9 @@ void Autopilot::StepHeist(LevelManager& heist) {
   if (videos && (session.TryPress("Revive") || session.TryPress("Double Money"))) return;
   if (session.LabelText("Counting")) return session.Step();
   if (session.TryPress("Give Up") || session.TryPress("Continue")) return;
-  HeistPilot pilot(session, heist);
+  const int load = session.game.engine.scenes.LoadCount();
+  if (std::exchange(heistLoad, load) != load) sightings = {};
+  HeistPilot pilot(session, heist, newcomer ? kNewcomersPace : Pace{}, newcomer ? &sightings : nullptr);
   if (!heist.escaped && session.CanPress("Escape") && pilot.ReadyToEscape()) return session.Press("Escape");
   pilot.Step();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "playtest/heist_pilot.h"
 #include "playtest/hideout_pilot.h"
 
 namespace lf {
@@ -16,6 +17,8 @@ class Autopilot {
   bool watchVideos = false;
   /// If not, it buys only the helper that the first visit insists on.
   bool shop = true;
+  /// It plays heists at a newcomer's pace.
+  bool newcomer = false;
 
   explicit Autopilot(Session& session) : session(session) {}
 
@@ -33,6 +36,9 @@ class Autopilot {
   /// For this visit, and the scene load that began it.
   std::optional<HideoutPilot> hideout;
   int hideoutLoad = -1;
+  /// What a newcomer has seen of this heist's building.
+  Sightings sightings;
+  int heistLoad = -1;
 };
 
 }  // namespace lf

@@ -53,6 +53,7 @@ class Campaign {
       : session(session), options(options), out(out) {
     pilot.watchVideos = options.videos;
     pilot.shop = options.shop;
+    pilot.newcomer = options.newcomer;
   }
 
   void Play() {

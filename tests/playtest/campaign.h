@@ -12,6 +12,8 @@ struct CampaignOptions {
   bool videos = false;
   /// If not, the crew gets nothing after its first helper.
   bool shop = true;
+  /// The autopilot plays heists at a newcomer's pace.
+  bool newcomer = false;
   /// If given, a picture of each heist goes there every few seconds.
   std::filesystem::path shots;
 };

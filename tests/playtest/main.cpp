@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
   command.add_option("--maps", campaign.maps, "How many")->required()->check(CLI::Range(1, 1000));
   command.add_flag("--videos", campaign.videos, "It takes offers of rewarded videos");
   command.add_flag("!--no-shopping", campaign.shop, "It buys nothing after its first helper");
+  command.add_flag(
+      "--newcomer", campaign.newcomer,
+      "It plays heists as a newcomer: a second to react, and the straight way to what is nearest");
   command.add_option("--shots", campaign.shots, "A folder for pictures of each heist")->type_name("DIR");
   command.callback([&] { play = [&](Session& session) { PlayCampaign(session, campaign, std::cout); }; });
 

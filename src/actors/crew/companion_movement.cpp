@@ -5,6 +5,7 @@
 #include "actors/loot/painting.h"
 #include "actors/loot/statue.h"
 #include "actors/weapons/companion_shooting.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "frame/global_events.h"
 #include "frame/keys.h"
@@ -102,7 +103,9 @@ void CompanionMovement::Walk() {
     if (exporting) Deliver();
     if (pickPainting && !exporting) Fetch();
     if (!pickPainting && !exporting) {
-      agent->SetDestination(player->Position() + formation.place);
+      const Vec3 place = player->Position() + formation.place;
+      agent->SetDestination(makeWay.Destination(player->Position(), player->Get<RigidBody>().velocity,
+                                                object().Position(), place));
       arrow->SetActive(false);
     }
   }

@@ -4,6 +4,7 @@
 #include "actors/body/ragdoll.h"
 #include "actors/body/strafe_blend.h"
 #include "actors/crew/formation.h"
+#include "actors/crew/make_way.h"
 #include "engine/animation/hand_ik.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,7 @@ class CompanionMovement : public Component, public Headings {
   Ref<CompanionsManager> cManager;
   Ref<LevelManager> levelManager;
   Formation formation;
+  MakeWay makeWay;
   Ragdoll ragdoll;
   StrafeBlend blend;
   SmoothTurn turn;

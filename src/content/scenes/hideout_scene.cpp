@@ -38,6 +38,9 @@ constexpr Vec3 kBonusDoorPlace{5.6f, 0, garage::kNorth - 0.5f};
 constexpr float kUnlockViewWidth = 9;
 /// Wider than a heist's view, so that both rows of stalls and their signs show whole on a narrow screen.
 constexpr float kGarageViewWidth = 19.5f;
+// How far inside the south wall the view stops following the player, on a portrait screen and on a
+// wide one, which comes nearer and so needs to come further to show what is offered there.
+constexpr Vec2 kSouthWallToView{9, 5};
 constexpr int kUnlockViewPriority = 20;
 
 /// Starts after the switch, which sets itself to the standard version, and sets it back.
@@ -165,6 +168,8 @@ void BuildHideout(World& world) {
   rail.view = AddFollowCamera(world, railObject, kGarageViewWidth);
   rail.portraitOffset = rail.view->followOffset;
   rail.wideOffset = FollowOffset();
+  rail.portraitSouthmost = garage::kSouth + kSouthWallToView.x;
+  rail.wideSouthmost = garage::kSouth + kSouthWallToView.y;
 
   auto& hub = world.Create(names::kHideoutManager).Add<HideoutManager>();
   hub.player = player.object();

@@ -19,6 +19,9 @@ namespace {
 
 // Enough that only a thief who stands still and takes it can lose.
 constexpr float kPlayerHealth = 12;
+// A pointer's hand fades this quickly once the thief stands this near its spot.
+constexpr float kArrivedDistance = 1.5f;
+constexpr float kFadeSeconds = 0.25f;
 
 struct Lesson {
   const char* icon;
@@ -36,8 +39,11 @@ constexpr Lesson kLessons[] = {
     {"run", "GET AWAY", "Press ESCAPE to go home."},
 };
 
+// Low on the screen, below the thief, where the floor is what they have walked over: the guards and the
+// prices that a lesson points to lie ahead, up the screen. Above the escape button, which the last
+// lesson asks for.
 Object& AddLesson(Object& screen, const Lesson& lesson) {
-  Object& panel = AddPanel(screen, "Lesson", At(anchor::kTop, 0, -290, 980, 250));
+  Object& panel = AddPanel(screen, "Lesson", At(anchor::kBottom, 0, 470, 980, 250));
   AddBadge(panel, lesson.icon, At(anchor::kLeft, 125, 6, 170, 170), theme::kGold);
   AddLabel(panel, "Lesson Title", At(100, 62, 700, 80), lesson.title, 62, theme::kGold).style.align =
       Align::Left;
@@ -48,7 +54,7 @@ Object& AddLesson(Object& screen, const Lesson& lesson) {
 
 // A hand that draws a figure of eight, for as long as `lesson` is shown.
 void AddDragDemonstration(Object& screen, const Object& lesson) {
-  Object& holder = AddWidget(screen, "Drag", At(anchor::kBottom, 0, 460, 0, 0));
+  Object& holder = AddWidget(screen, "Drag", At(anchor::kBottom, 0, 175, 0, 0));
   AddImage(holder, "Pad", Sized(300, 300), Sprite::Ring(8), kWhite.WithAlpha(0.7f));
   const Pose drag = [](Object& hand, float t) {
     hand.SetLocalPosition({120 * std::sin(2 * kPi * t), 60 * std::sin(4 * kPi * t), 0});
@@ -70,9 +76,16 @@ Animator& AddPointer(Object& player, Vec3 spot, float height) {
   path.target = root;
 
   Object& canvas = AddWorldCanvas(root, "Canvas", kUp * height);
-  // Small enough not to hide the thief who stands on the spot.
+  // Small, so that it points without hiding much.
   canvas.Get<Canvas>().unitSize *= 0.65f;
-  Object& hand = AddPointingHand(canvas, "Hand", {40, 0});
+  // The hand hangs below its tip, over the thief who has come: there it fades, its work done.
+  Object& holder = AddWidget(canvas, "Holder", Filling());
+  auto& fading = holder.Add<Group>();
+  holder.Add<Animator>().AddMotion([&fading, &player, &root](Animator&, float dt) {
+    const bool arrived = HorizontalDistance(player.Position(), root.Position()) < kArrivedDistance;
+    fading.alpha = MoveTowards(fading.alpha, arrived ? 0.0f : 1.0f, dt / kFadeSeconds);
+  });
+  Object& hand = AddPointingHand(holder, "Hand", {40, 0});
   return AddShow(hand).AddSwitch(std::string(parameters::kShow), 0.1f,
                                  [&line](Object&, float t) { line.SetEnabled(t > 0); });
 }

@@ -125,6 +125,11 @@ void AddBonusScreens(BonusManager& bonus) {
 
   const TakeLooks take = AddTake(hud);
   bonus.moneyText = take.total;
+  // Low on the screen, over the floor that the thief has left behind: in the middle, a pop-up would
+  // float across the lasers ahead just when they matter.
+  auto& popups = take.popups.Get<Widget>();
+  popups.anchorMin = popups.anchorMax = kBottom;
+  popups.position = {0, 420};
   bonus.moneyContainer = take.popups;
   bonus.moneyShower = MakeMoneyPopup;
 

@@ -6,6 +6,8 @@
 #include "content/prefabs/figure.h"
 #include "content/prefabs/furniture.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame/boost_timer.h"
 #include "frame/global_events.h"
@@ -18,6 +20,7 @@
 #include "platform/culture.h"
 #include "platform/data_node.h"
 #include "playtest/autopilot.h"
+#include "playtest/look.h"
 #include "support/game_test.h"
 
 namespace lf {
@@ -117,6 +120,28 @@ TEST_F(BonusTest, CarefulPlayClearsEachMapInTurnAndIsPaidInFull) {
       BoostTimer::Start(world(), keys::kTwoTimesEarningsTimer);
     Restart(SceneId::Bonus);
   }
+}
+
+// What a piece of loot pays pops up low on the screen, over the floor that the thief has left behind,
+// and never over the lasers ahead of them.
+TEST_F(BonusTest, ThePayPopsUpBehindTheThief) {
+  EnterFromHideout(kLaserMap);
+  Autopilot pilot(*session);
+  int popups = 0;
+  for (int step = 0; step < 3000 && ActiveScene() == SceneId::Bonus && !bonus().Ended(); ++step) {
+    pilot.Step();
+    if (step % 10 != 0) continue;
+    const nlohmann::ordered_json look = Look(*session);
+    const Camera& camera = *world().Service<Graphics>().MainCamera();
+    const float thief =
+        1 - camera.WorldToScreen(player().Position()).y / session->game.platform.input.ScreenSize().y;
+    for (const auto& label : look["labels"]) {
+      if (label["name"] != "Paid") continue;
+      ++popups;
+      EXPECT_GT(label["rect"][1].get<float>(), thief);
+    }
+  }
+  EXPECT_GE(popups, 3);
 }
 
 TEST_F(BonusTest, CarelessPlayIsCaughtOnEveryMapAndKeepsItsTakeAlsoDoubled) {
