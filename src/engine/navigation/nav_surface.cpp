@@ -2,7 +2,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
-#include "engine/scene/bake_store.h"
+#include "platform/bake_store.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/drawing/readying.h"
 #include "engine/render/drawing/sprites.h"
 #include "engine/render/drawing/worker.h"
-#include "engine/scene/bake_store.h"
+#include "platform/bake_store.h"
 
 namespace lf::drawing {
 namespace {
