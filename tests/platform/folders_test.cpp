@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/game_data.h"
+#include "platform/platform_error.h"
+#include "platform/user_folder.h"
+
+namespace lf {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sets the environment of the homes for as long as it lives; a null value unsets.
+class Homes {
+ public:
+  Homes(const char* home, const char* data, const char* cache) {
+    Set("HOME", home);
+    Set("XDG_DATA_HOME", data);
+    Set("XDG_CACHE_HOME", cache);
+  }
+  ~Homes() {
+    for (const auto& [name, value] : kept) {
+      if (value) {
+        setenv(name, value->c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
+    }
+  }
+  Homes(const Homes&) = delete;
+  Homes& operator=(const Homes&) = delete;
+
+ private:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    kept.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+};
+
+TEST(UserFolders, RelativeFoldersAreIgnoredAndAnEmptyHomeIsRefused) {
+  struct Case {
+    const char* home;
+    const char* data;
+    const char* cache;
+    const char* save;
+    const char* bakes;
+  };
+  const Case kCases[] = {
+      {"/home/ann", nullptr, nullptr, "/home/ann/.local/share/lightfinger", "/home/ann/.cache/lightfinger"},
+      {"/home/ann", "/d", "/c", "/d/lightfinger", "/c/lightfinger"},
+      {"/home/ann", "d", "", "/home/ann/.local/share/lightfinger", "/home/ann/.cache/lightfinger"},
+      {"ann", "d", "c", nullptr, ""},
+      {"", nullptr, nullptr, nullptr, ""},
+      {"", "/d", nullptr, "/d/lightfinger", ""},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(testing::Message() << test.home << " " << (test.data ? test.data : "-"));
+    const Homes homes(test.home, test.data, test.cache);
+    if (test.save) {
+      EXPECT_EQ(UserFolder::Usual(), test.save);
+    } else {
+      EXPECT_THROW(UserFolder::Usual(), PlatformError);
+    }
+    EXPECT_EQ(UserFolder::Cache(), test.bakes);
+  }
+}
+
+TEST(GameData, NamesThatLeaveTheDataFolderAndFilesThatAreNotFilesAreRefused) {
+  const TemporaryFolder data;
+  const fs::path usual = GameDataFolder();
+  SetGameDataFolder(data.Path() / "data");
+  fs::create_directories(data.Path() / "data/maps");
+  std::ofstream(data.Path() / "secret.json") << "{}";
+  std::ofstream(data.Path() / "data/maps/one.json") << "{}";
+  ASSERT_EQ(mkfifo((data.Path() / "data/maps/pipe.json").c_str(), 0644), 0);
+  EXPECT_EQ(ReadGameData("maps/one.json"), "{}");
+  for (const char* name : {"maps/../../secret.json", "../secret.json", "/etc/hostname", "maps/pipe.json", ""})
+    EXPECT_THROW(ReadGameData(name), DataError) << name;
+  SetGameDataFolder(usual);
+}
+
+}  // namespace
+}  // namespace lf
