@@ -59,4 +59,8 @@ class Window {
   double nextPresent = 0;
 };
 
+/// Shows a small window with `text` and a button that closes it, and waits for that. Nothing where
+/// there is no display.
+void ShowMessage(const char* text);
+
 }  // namespace lf

@@ -122,6 +122,30 @@ TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
   EXPECT_THAT(run.output, HasSubstr("ended with 0"));
 }
 
+TEST_F(Programs, ASecondCopyOnTheSameSaveSaysInAWindowThatTheGameIsAlreadyOpen) {
+  // The second copy waits on its small window until it is closed.
+  const ProgramRun run = RunShell(fmt::format(R"sh(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
+      export ALSOFT_DRIVERS=none SDL_VIDEODRIVER=x11
+      lightfinger --scene raft --data-dir . 2>/dev/null & first=$!
+      timeout 60 xdotool search --sync --onlyvisible --name Lightfinger >/dev/null
+      lightfinger --data-dir . 2>/dev/null & second=$!
+      for try in $(seq 100); do
+        [ $(xwininfo -root -tree | grep -c "\"Lightfinger\"") -ge 2 ] && break
+        sleep 0.2
+      done
+      echo "windows: $(xwininfo -root -tree | grep -c "\"Lightfinger\"")"
+      kill -0 $second && echo "the second waits"
+      kill -9 $second; kill $first; wait' 2>&1)sh",
+                                              folder.Path().string()));
+  EXPECT_THAT(run.output, HasSubstr("windows: 2"));
+  EXPECT_THAT(run.output, HasSubstr("the second waits"));
+  const ProgramRun alone = RunShell(fmt::format(
+      "cd '{}' && (flock -x . sleep 2 & sleep 0.5; lightfinger --data-dir . 2>&1; echo \"status $?\")",
+      folder.Path().string()));
+  EXPECT_THAT(alone.output, HasSubstr("another copy of the game is using"));
+  EXPECT_THAT(alone.output, HasSubstr("status 1"));
+}
+
 TEST_F(Programs, TheRealWindowIsHeardOnBothSpeakersOfASoundCard) {
   // The sound card here is one that writes what it plays to a file.
   const std::filesystem::path heard = folder.Path() / "heard.wav";
