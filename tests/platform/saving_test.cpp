@@ -143,6 +143,23 @@ TEST_F(Saving, DamagedSavesAreSetAsideAndThePlayerIsTold) {
   EXPECT_EQ(Start().prefs.Get(kMap), 1);
 }
 
+TEST_F(Saving, ASaveThatCanNeitherBeReadNorMovedIsNeverWrittenOver) {
+  std::ofstream(folder.Path() / "save.db") << "this was once a database, long ago";
+  FaultyDisk disk;
+  disk.failingRename = "save.db";
+  Platform& platform = Start();
+  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be saved")));
+  platform.prefs.Set(kMap, 2);
+  Frame(platform, 5);
+  EXPECT_EQ(Bytes(), "this was once a database, long ago");
+
+  disk.failingRename.clear();
+  Frame(platform, 5);
+  EXPECT_THAT(platform.files.TakeNotices(),
+              testing::ElementsAre(AllOf(HasSubstr("could not be read"), HasSubstr("save.db.damaged-1"))));
+  EXPECT_EQ(MapOnDisk(), 2);
+}
+
 TEST_F(Saving, AFullDiskIsReportedOnceKeepsTheOldSaveAndIsTriedAgain) {
   Platform& platform = Start();
   platform.prefs.Set(kMap, 1);

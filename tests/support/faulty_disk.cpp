@@ -119,13 +119,31 @@ FaultyDisk::~FaultyDisk() {
 
 }  // namespace lf
 
+namespace {
+
+bool Fails(const std::string& name, const char* path) {
+  return lf::faultyDisk && !name.empty() && std::string_view(path).ends_with("/" + name);
+}
+
+}  // namespace
+
 // Every look at a file in the tests passes here, and fails while a faulty disk says so.
 extern "C" int stat(const char* path, struct stat* status) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
   using Stat = int (*)(const char*, struct stat*);
   static const auto usualStat = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
-  if (lf::faultyDisk && !lf::faultyDisk->failingLook.empty() && std::string_view(path).ends_with("/" + lf::faultyDisk->failingLook)) {
+  if (lf::faultyDisk && Fails(lf::faultyDisk->failingLook, path)) {
     errno = EIO;
     return -1;
   }
   return usualStat(path, status);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  using Rename = int (*)(const char*, const char*);
+  static const auto usualRename = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+  if (lf::faultyDisk && Fails(lf::faultyDisk->failingRename, from)) {
+    errno = EROFS;
+    return -1;
+  }
+  return usualRename(from, to);
 }

@@ -24,6 +24,8 @@ class FaultyDisk {
   int failingSync = 0;
   /// A look at a file of this name (`stat`) fails, as a failing disk's does. Empty for none.
   std::string failingLook;
+  /// Renaming a file of this name fails, as on a read-only folder. Empty for none.
+  std::string failingRename;
 
   int writes = 0;
   int syncs = 0;
