@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
 
@@ -24,7 +24,8 @@ int Play(GameOptions options, std::string_view network) {
   // Started again from the desktop's menu, where nothing would show the line below.
   if (UserFolder::InUse(options.platform.dataFolder)) {
     ShowMessage("Lightfinger is already open.");
-    throw FolderInUse(fmt::format("another copy of the game is using {}", options.platform.dataFolder.string()));
+    throw FolderInUse(
+        fmt::format("another copy of the game is using {}", options.platform.dataFolder.string()));
   }
 
   Display display({.size = options.size});

@@ -15,7 +15,8 @@ float Amplitude(float decibels) { return std::pow(10.0f, decibels / 20); }
 
 /// Of a one-pole smoother that takes `seconds` to go most of the way, stepped every `samples`.
 float Coefficient(float seconds, int sampleRate, int samples = 1) {
-  return 1 - std::exp(-static_cast<float>(samples) / (std::max(seconds, 1e-6f) * static_cast<float>(sampleRate)));
+  return 1 -
+         std::exp(-static_cast<float>(samples) / (std::max(seconds, 1e-6f) * static_cast<float>(sampleRate)));
 }
 
 /// How far a level in decibels is turned down: not at all below the knee, by the full ratio above it,

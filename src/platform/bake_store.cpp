@@ -66,7 +66,8 @@ std::optional<std::vector<unsigned char>> BakeStore::Find(uint64_t key) const {
   Header header;
   if (file.error || file.bytes.size() < sizeof(header)) return {};
   std::memcpy(&header, file.bytes.data(), sizeof(header));
-  if (header.magic != kMagic || header.key != key || header.size != file.bytes.size() - sizeof(header)) return {};
+  if (header.magic != kMagic || header.key != key || header.size != file.bytes.size() - sizeof(header))
+    return {};
   const auto* start = reinterpret_cast<const unsigned char*>(file.bytes.data()) + sizeof(header);
   std::vector<unsigned char> body(start, start + header.size);
   if (header.checksum != ChecksumOf(key, body)) return {};

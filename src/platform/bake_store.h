@@ -18,7 +18,10 @@ template <class T>
 constexpr bool kAllValue = [] {
   if constexpr (std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>) {
     return true;
-  } else if constexpr (requires { typename T::value_type; T::length(); }) {
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         T::length();
+                       }) {
     return kAllValue<typename T::value_type> && sizeof(T) == T::length() * sizeof(typename T::value_type);
   } else if constexpr (requires { T::kAllFloats; }) {
     // A type that says it is nothing but floats.

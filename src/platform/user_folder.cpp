@@ -56,7 +56,8 @@ fs::path UnderHome(const char* variable, const fs::path& inHome) {
 fs::path UserFolder::Usual() {
   fs::path path = UnderHome("XDG_DATA_HOME", ".local/share");
   if (path.empty())
-    throw PlatformError("HOME is not a full path, so there is no folder to save in; name one with --data-dir");
+    throw PlatformError(
+        "HOME is not a full path, so there is no folder to save in; name one with --data-dir");
   return path;
 }
 

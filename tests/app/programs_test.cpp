@@ -161,7 +161,8 @@ TEST_F(Programs, ASoundCardThatIsLostIsLookedForAgainAndHeardOnceItIsBack) {
                                               folder.Path().string()));
   EXPECT_THAT(run.output, HasSubstr("before: 102400"));
   EXPECT_THAT(run.output, testing::Not(HasSubstr("after: 102400")));
-  EXPECT_THAT(run.output, testing::ContainsRegex("the sound card was lost[^\n]*\n(.|\n)*the sound card is back"));
+  EXPECT_THAT(run.output,
+              testing::ContainsRegex("the sound card was lost[^\n]*\n(.|\n)*the sound card is back"));
   EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("was lost(.|\n)*was lost")));
   EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("Error writing")));
 }

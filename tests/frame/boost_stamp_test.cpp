@@ -1,9 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "platform/culture.h"
 #include "platform/user_folder.h"
 #include "soak/rounds.h"
+#include "support/scoped_variable.h"
 
 namespace lf {
 namespace {
@@ -19,28 +18,6 @@ namespace fs = std::filesystem;
 
 const fs::path kLocaleSources = "/usr/share/i18n/locales";
 
-/// Sets an environment variable for as long as it lives.
-class Setting {
- public:
-  Setting(const char* name, const std::string& value) : name(name) {
-    if (const char* old = std::getenv(name)) previous = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~Setting() {
-    if (previous) {
-      setenv(name, previous->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-
- private:
-  const char* name;
-  std::optional<std::string> previous;
-};
-
 /// Those with the longest names of months and days, or under the soak every one that is shipped.
 std::vector<std::string> Locales() {
   std::vector<std::string> names = {"dz_BT", "bo_CN"};
@@ -48,7 +25,8 @@ std::vector<std::string> Locales() {
   names.clear();
   for (const auto& entry : fs::directory_iterator(kLocaleSources)) {
     const std::string name = entry.path().filename().string();
-    if (name.find('_') != std::string::npos && name.find("translit") == std::string::npos) names.push_back(name);
+    if (name.find('_') != std::string::npos && name.find("translit") == std::string::npos)
+      names.push_back(name);
   }
   return names;
 }
@@ -57,18 +35,19 @@ TEST(BoostStamps, WhatEveryLocaleWritesIsReadBackWhole) {
   if (!fs::exists(kLocaleSources) || std::system("command -v localedef >/dev/null") != 0)
     GTEST_SKIP() << "the locales cannot be made here";
   const TemporaryFolder built;
-  const Setting path("LOCPATH", built.Path().string());
+  const ScopedVariable path("LOCPATH", built.Path().c_str());
   size_t longest = 0;
   // The last second of a day in a month with a long name.
   const DateTime moment = WallClock::kFixedStart.PlusMonths(3).PlusSeconds(24 * 3600 - 1);
   for (const std::string& locale : Locales()) {
     SCOPED_TRACE(locale);
     const fs::path folder = built.Path() / fmt::format("{}.UTF-8", locale);
-    if (std::system(fmt::format("localedef -i {} -f UTF-8 '{}' >/dev/null 2>&1", locale, folder.string()).c_str()) !=
+    if (std::system(
+            fmt::format("localedef -i {} -f UTF-8 '{}' >/dev/null 2>&1", locale, folder.string()).c_str()) !=
             0 &&
         !fs::exists(folder))
       continue;
-    const Setting all("LC_ALL", fmt::format("{}.UTF-8", locale));
+    const ScopedVariable all("LC_ALL", fmt::format("{}.UTF-8", locale).c_str());
     const Culture culture = Culture::OfDevice();
     const std::string stamp = culture.Format(moment);
     longest = std::max(longest, stamp.size());

@@ -101,7 +101,8 @@ TEST(MasterStage, AValueThatIsNotANumberIsDroppedAndLeavesNothingBehind) {
   // After the fault the stage plays on as one that had never heard what came before it.
   std::vector<float> tone = Tone(220, 0.9, 2);
   const size_t fault = kSampleRate;
-  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+  for (const float bad :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
     SCOPED_TRACE(bad);
     std::vector<float> faulty = tone;
     faulty[fault] = bad;

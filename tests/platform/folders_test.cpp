@@ -1,52 +1,23 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
-#include <string>
 
 #include "platform/game_data.h"
 #include "platform/platform_error.h"
 #include "platform/user_folder.h"
+#include "support/scoped_variable.h"
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Sets the environment of the homes for as long as it lives; a null value unsets.
-class Homes {
- public:
-  Homes(const char* home, const char* data, const char* cache) {
-    Set("HOME", home);
-    Set("XDG_DATA_HOME", data);
-    Set("XDG_CACHE_HOME", cache);
-  }
-  ~Homes() {
-    for (const auto& [name, value] : kept) {
-      if (value) {
-        setenv(name, value->c_str(), 1);
-      } else {
-        unsetenv(name);
-      }
-    }
-  }
-  Homes(const Homes&) = delete;
-  Homes& operator=(const Homes&) = delete;
-
- private:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    kept.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
-  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+/// The homes that the environment names, for as long as it lives; a null value unsets one.
+struct Homes {
+  ScopedVariable home;
+  ScopedVariable data;
+  ScopedVariable cache;
 };
 
 TEST(UserFolders, RelativeFoldersAreIgnoredAndAnEmptyHomeIsRefused) {
@@ -67,7 +38,7 @@ TEST(UserFolders, RelativeFoldersAreIgnoredAndAnEmptyHomeIsRefused) {
   };
   for (const Case& test : kCases) {
     SCOPED_TRACE(testing::Message() << test.home << " " << (test.data ? test.data : "-"));
-    const Homes homes(test.home, test.data, test.cache);
+    const Homes homes{{"HOME", test.home}, {"XDG_DATA_HOME", test.data}, {"XDG_CACHE_HOME", test.cache}};
     if (test.save) {
       EXPECT_EQ(UserFolder::Usual(), test.save);
     } else {

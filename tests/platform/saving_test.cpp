@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +68,13 @@ class Saving : public testing::Test {
   static void Frame(Platform& platform, float seconds = 0.01f) {
     platform.BeginFrame(seconds);
     platform.EndFrame();
+  }
+
+  /// Leaves a save of `map` behind, as a game that has ended does.
+  void Saved(int map) {
+    Start().prefs.Set(kMap, map);
+    Frame(*running);
+    running.reset();
   }
 
   void RunSql(const std::string& sql) {
@@ -254,8 +261,9 @@ TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewO
         tables, view ? "stored" : "preferences", after));
 
     Platform& platform = Start();
-    EXPECT_THAT(platform.files.TakeNotices(),
-                testing::ElementsAre(AllOf(HasSubstr("another version"), HasSubstr("save.db.other-version-1"))));
+    EXPECT_THAT(
+        platform.files.TakeNotices(),
+        testing::ElementsAre(AllOf(HasSubstr("another version"), HasSubstr("save.db.other-version-1"))));
     EXPECT_EQ(platform.prefs.Get(kMap), 3);
     EXPECT_EQ(platform.saves.Get(kMoney), 9);
     platform.prefs.Set(kName, "newer");
@@ -286,10 +294,7 @@ TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
 }
 
 TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
-  Platform& ours = Start();
-  ours.prefs.Set(kMap, 3);
-  Frame(ours);
-  running.reset();
+  Saved(3);
 
   // Another save, caught in the middle of a write that has reached its disk.
   const TemporaryFolder other;
@@ -355,10 +360,7 @@ TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
 }
 
 TEST_F(Saving, ASaveTheGameMayNotOpenIsKeptAndOneItMayOnlyReadIsPlayedWithoutSaving) {
-  Platform& first = Start();
-  first.prefs.Set(kMap, 3);
-  Frame(first);
-  running.reset();
+  Saved(3);
   const std::string before = Bytes();
   // Another user plays here, over a save that the owner of the folder keeps.
   constexpr int kOtherUser = 65534;
@@ -369,11 +371,10 @@ TEST_F(Saving, ASaveTheGameMayNotOpenIsKeptAndOneItMayOnlyReadIsPlayedWithoutSav
     int map;
     const char* notice;
   };
-  const Case kCases[] = {{std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, -1,
-                          "may not be opened"},
-                         {std::filesystem::perms::none, -1, "may not be opened"},
-                         {std::filesystem::perms::owner_all | std::filesystem::perms::others_read, 3,
-                          "cannot be saved"}};
+  const Case kCases[] = {
+      {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, -1, "may not be opened"},
+      {std::filesystem::perms::none, -1, "may not be opened"},
+      {std::filesystem::perms::owner_all | std::filesystem::perms::others_read, 3, "cannot be saved"}};
   for (const Case& test : kCases) {
     std::filesystem::permissions(folder.Path() / "save.db", test.save);
     const pid_t child = fork();
@@ -410,8 +411,9 @@ TEST_F(Saving, ADamagedSaveIsRepairedFromWhatItsTablesStillGive) {
   sqlite3* database = nullptr;
   sqlite3_open((folder.Path() / "save.db").c_str(), &database);
   sqlite3_stmt* row = nullptr;
-  sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'",
-                     -1, &row, nullptr);
+  sqlite3_prepare_v2(database,
+                     "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'", -1,
+                     &row, nullptr);
   ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
   const auto index = static_cast<size_t>(sqlite3_column_int(row, 0));
   sqlite3_finalize(row);
@@ -457,10 +459,7 @@ TEST_F(Saving, ACarryOverOnAFullDiskLeavesTheOldSaveInPlaceUntilTheNewOneIsWhole
 TEST_F(Saving, AnEmptySaveIsNoSaveAndThingsThatAreNotFilesNeverHoldTheGameUp) {
   std::ofstream(folder.Path() / "save.db").flush();
   EXPECT_THAT(Start().files.TakeNotices(), IsEmpty());
-  Platform& platform = Start();
-  platform.prefs.Set(kMap, 3);
-  Frame(platform);
-  running.reset();
+  Saved(3);
 
   // Each stands where a file of the game's is read; none may block, or be read without end.
   ASSERT_EQ(mkfifo((folder.Path() / "save.db-journal").c_str(), 0644), 0);

@@ -8,9 +8,7 @@
 #include <string_view>
 
 namespace lf {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 /// The one that lives, if any.
 FaultyDisk* faultyDisk = nullptr;
@@ -121,29 +119,32 @@ FaultyDisk::~FaultyDisk() {
 
 namespace {
 
-bool Fails(const std::string& name, const char* path) {
-  return lf::faultyDisk && !name.empty() && std::string_view(path).ends_with("/" + name);
+/// Whether a faulty disk lives that fails what is done to files of this name.
+bool Fails(std::string lf::FaultyDisk::*name, const char* path) {
+  const std::string& failing = lf::faultyDisk ? lf::faultyDisk->*name : std::string();
+  return !failing.empty() && std::string_view(path).ends_with("/" + failing);
+}
+
+/// The C library's own function of that name, which the ones below stand in front of.
+template <class Function>
+Function Usual(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+int Refuse(int error) {
+  errno = error;
+  return -1;
 }
 
 }  // namespace
 
-// Every look at a file in the tests passes here, and fails while a faulty disk says so.
-extern "C" int stat(const char* path, struct stat* status) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
-  using Stat = int (*)(const char*, struct stat*);
-  static const auto usualStat = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
-  if (lf::faultyDisk && Fails(lf::faultyDisk->failingLook, path)) {
-    errno = EIO;
-    return -1;
-  }
-  return usualStat(path, status);
+// Every look at a file and every rename in the tests passes here, and fails while a faulty disk says so.
+extern "C" int stat(const char* path, struct stat* status) {
+  static const auto usual = Usual<int (*)(const char*, struct stat*)>("stat");
+  return Fails(&lf::FaultyDisk::failingLook, path) ? Refuse(EIO) : usual(path, status);
 }
 
 extern "C" int rename(const char* from, const char* to) {
-  using Rename = int (*)(const char*, const char*);
-  static const auto usualRename = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-  if (lf::faultyDisk && Fails(lf::faultyDisk->failingRename, from)) {
-    errno = EROFS;
-    return -1;
-  }
-  return usualRename(from, to);
+  static const auto usual = Usual<int (*)(const char*, const char*)>("rename");
+  return Fails(&lf::FaultyDisk::failingRename, from) ? Refuse(EROFS) : usual(from, to);
 }

@@ -26,16 +26,15 @@ bool Consistent(std::span<const unsigned char> baked) {
                                      header.bvNodeCount,     header.offMeshConCount, header.offMeshBase};
   if (std::ranges::any_of(counts, [](int count) { return count < 0; })) return false;
   const auto count = [](int number) { return static_cast<size_t>(number); };
-  const std::array<size_t, 9> parts = {
-      Aligned(sizeof(dtMeshHeader)),
-      Aligned(sizeof(float) * 3 * count(header.vertCount)),
-      Aligned(sizeof(dtPoly) * count(header.polyCount)),
-      Aligned(sizeof(dtLink) * count(header.maxLinkCount)),
-      Aligned(sizeof(dtPolyDetail) * count(header.detailMeshCount)),
-      Aligned(sizeof(float) * 3 * count(header.detailVertCount)),
-      Aligned(4 * count(header.detailTriCount)),
-      Aligned(sizeof(dtBVNode) * count(header.bvNodeCount)),
-      Aligned(sizeof(dtOffMeshConnection) * count(header.offMeshConCount))};
+  const std::array<size_t, 9> parts = {Aligned(sizeof(dtMeshHeader)),
+                                       Aligned(sizeof(float) * 3 * count(header.vertCount)),
+                                       Aligned(sizeof(dtPoly) * count(header.polyCount)),
+                                       Aligned(sizeof(dtLink) * count(header.maxLinkCount)),
+                                       Aligned(sizeof(dtPolyDetail) * count(header.detailMeshCount)),
+                                       Aligned(sizeof(float) * 3 * count(header.detailVertCount)),
+                                       Aligned(4 * count(header.detailTriCount)),
+                                       Aligned(sizeof(dtBVNode) * count(header.bvNodeCount)),
+                                       Aligned(sizeof(dtOffMeshConnection) * count(header.offMeshConCount))};
   // Each count is below 2^31, so the sum cannot wrap.
   size_t total = 0;
   for (const size_t part : parts) total += part;
@@ -60,7 +59,8 @@ bool Consistent(std::span<const unsigned char> baked) {
       return false;
     const size_t trianglesAt = detailAt + parts[4] + parts[5] + 4 * detail.triBase;
     for (size_t corner = 0; corner < 4 * size_t{detail.triCount}; ++corner) {
-      if (corner % 4 != 3 && baked[trianglesAt + corner] >= polygon.vertCount + detail.vertCount) return false;
+      if (corner % 4 != 3 && baked[trianglesAt + corner] >= polygon.vertCount + detail.vertCount)
+        return false;
     }
   }
   const size_t nodesAt = detailAt + parts[4] + parts[5] + parts[6];

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "engine/navigation/nav_mesh.h"
-#include "platform/bake_store.h"
 #include "engine/scene/object.h"
+#include "platform/bake_store.h"
 
 namespace lf {
 namespace {

@@ -17,7 +17,9 @@
 namespace lf {
 namespace {
 
-void PutInt(std::vector<unsigned char>& bytes, size_t at, int value) { std::memcpy(bytes.data() + at, &value, sizeof(value)); }
+void PutInt(std::vector<unsigned char>& bytes, size_t at, int value) {
+  std::memcpy(bytes.data() + at, &value, sizeof(value));
+}
 
 constexpr int kCrewBarrierLayer = 5;
 
@@ -191,7 +193,8 @@ TEST_F(NavigationTest, AKeptBakeWhoseCountsLieIsBakedAgainAndNotTrusted) {
   engine.navigation.bakeFolder = kept.Path();
   Step();
   const std::filesystem::path file = std::filesystem::directory_iterator(kept.Path())->path();
-  const uint64_t key = std::stoull(file.stem().string().substr(file.stem().string().find('-') + 1), nullptr, 16);
+  const uint64_t key =
+      std::stoull(file.stem().string().substr(file.stem().string().find('-') + 1), nullptr, 16);
   const BakeStore store(kept.Path(), "navigation");
   const std::vector<unsigned char> good = *store.Find(key);
   const auto way = surface.FindPath({-5, 1, 5}, {-6, 1, -9}).corners;
