@@ -22,8 +22,11 @@ namespace fs = std::filesystem;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
+/// Into a new file: whatever stood at `path`, a pipe for one, is removed first.
 bool WriteThrough(const fs::path& path, std::string_view text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  std::FILE* file = fdopen(OpenRegularForWriting(path, O_EXCL), "wb");
   if (!file) return false;
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
                        std::fflush(file) == 0 && fsync(fileno(file)) == 0;

@@ -54,6 +54,12 @@ size_t BigEndianPageSize(std::string_view bytes) {
   return size == 1 ? 65536 : size;
 }
 
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
 ptrdiff_t FilesIn(const std::filesystem::path& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
 }
@@ -85,11 +91,7 @@ class Saving : public testing::Test {
     sqlite3_close(database);
   }
 
-  std::string Bytes() const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(folder.Path() / "save.db", std::ios::binary).rdbuf();
-    return bytes.str();
-  }
+  std::string Bytes() const { return ReadWhole(folder.Path() / "save.db"); }
 
   /// What a game started now would find, were the running one to die.
   int MapOnDisk() const {
@@ -464,12 +466,15 @@ TEST_F(Saving, AnEmptySaveIsNoSaveAndThingsThatAreNotFilesNeverHoldTheGameUp) {
   // Each stands where a file of the game's is read; none may block, or be read without end.
   ASSERT_EQ(mkfifo((folder.Path() / "save.db-journal").c_str(), 0644), 0);
   ASSERT_EQ(mkfifo((folder.Path() / "remote.json").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((folder.Path() / "notes.json.new").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/zero", folder.Path() / "gamedata.json");
   Platform& odd = Start();
   EXPECT_EQ(odd.prefs.Get(kMap), 3);
   EXPECT_EQ(odd.files.Read("remote.json"), "");
   EXPECT_EQ(odd.files.Read("gamedata.json"), "");
   odd.files.AppendLine("remote.json", "a line", 1000);
+  odd.files.Replace("notes.json", "written");
+  EXPECT_EQ(ReadWhole(folder.Path() / "notes.json"), "written");
   running.reset();
 
   std::filesystem::rename(folder.Path() / "save.db", folder.Path() / "kept.db");
