@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "platform/bake_store.h"
+
 #include <utility>
 
 #include "content/scenes/hideout_scene.h"
@@ -18,6 +20,7 @@ Game::Game(const GameOptions& options)
       publisher(platform.files, *screens),
       debug(options.debug) {
   ResetProcessState();
+  if (!options.bakeFolder.empty()) BakeStore::Tidy(options.bakeFolder);
   MendProgress(platform.prefs, platform.saves);
   platform.input.SetScreen(options.size);
   engine.graphics.screenSize = options.size;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
@@ -8,6 +9,7 @@
 #include "content/textures/app_icon.h"
 #include "platform/cores.h"
 #include "platform/culture.h"
+#include "platform/platform_error.h"
 #include "platform/user_folder.h"
 
 namespace lf {
@@ -20,6 +22,12 @@ int Play(GameOptions options, std::string_view network) {
   CheckShippedData();
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = UserFolder::Usual();
   options.bakeFolder = UserFolder::Cache();
+  // Started again from the desktop's menu, where nothing would show the line below.
+  if (UserFolder::InUse(options.platform.dataFolder)) {
+    ShowMessage("Lightfinger is already open.");
+    throw FolderInUse(
+        fmt::format("another copy of the game is using {}", options.platform.dataFolder.string()));
+  }
 
   Display display({.size = options.size});
   Window& window = display.window;

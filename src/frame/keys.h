@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "frame/scene_id.h"
+#include "platform/culture.h"
 #include "platform/stores.h"
 
 // Everything that is saved: each key's type, what it reads as while it is missing, and the values that
@@ -14,8 +15,8 @@ inline constexpr int kMostCounted = 1'000'000'000;
 /// More purchases of one upgrade than any balance pays for.
 inline constexpr int kMostLevels = 1'000'000;
 inline constexpr double kMostMoney = std::numeric_limits<double>::max();
-/// For a date and time as the device's culture writes it.
-inline constexpr size_t kStampLength = 64;
+/// For a date and time as the device's culture writes it, however long its names are.
+inline constexpr size_t kStampLength = Culture::kLongestDateTime;
 
 // A flag, a counter from 0 and a level from 1.
 constexpr IntKey Flag(std::string_view name, int missing = 0) { return {name, missing, 0, 1}; }

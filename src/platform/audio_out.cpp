@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "platform/log.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr int kStreamSamples = 512;
 constexpr int kStreamBlocks = 4;
 constexpr auto kPumpPause = std::chrono::milliseconds(3);
+/// While the sound card is gone the mix goes on at its own pace, heard by no one, and the card is looked
+/// for again now and then.
+constexpr auto kBlockTime = std::chrono::microseconds(1'000'000 * kStreamSamples / kSampleRate);
+constexpr auto kReopenPause = std::chrono::seconds(3);
+/// How long a card that was opened again must play before it counts as back.
+constexpr auto kBackAfter = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -42,20 +50,21 @@ struct AudioOut::Device {
     mixContext = alcCreateContext(mixer, mixAttributes);
     if (!mixContext) return;
     alcMakeContextCurrent(mixContext);
-    if (soundCard && !OpenSoundCard()) return;
+    if (soundCard) {
+      const bool opened = OpenSoundCard();
+      alcSetThreadContext(nullptr);
+      if (!opened) return;
+      pump = std::jthread([this](const std::stop_token& stop) { Pump(stop); });
+    }
     working = true;
   }
 
   ~Device() {
     pump = {};
-    if (cardContext) {
+    if (card) {
       alcSetThreadContext(cardContext);
-      alDeleteSources(1, &stream);
-      alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
-      alcSetThreadContext(nullptr);
-      alcDestroyContext(cardContext);
+      CloseSoundCard();
     }
-    if (card) alcCloseDevice(card);
     if (mixContext) {
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(mixContext);
@@ -66,21 +75,57 @@ struct AudioOut::Device {
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
 
+  /// Leaves its context as the thread's own.
   bool OpenSoundCard() {
+    const std::scoped_lock hold(cardLock);
     card = alcOpenDevice(nullptr);
     if (!card) return false;
     const ALCint attributes[] = {
         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, ALC_FREQUENCY, kSampleRate, 0};
     cardContext = alcCreateContext(card, attributes);
-    if (!cardContext || !alcSetThreadContext(cardContext)) return false;
+    if (!cardContext || !alcSetThreadContext(cardContext)) {
+      CloseSoundCard();
+      return false;
+    }
     alGenSources(1, &stream);
     alSourcei(stream, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(stream, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     streamBuffers.resize(kStreamBlocks);
     alGenBuffers(kStreamBlocks, streamBuffers.data());
-    alcSetThreadContext(nullptr);
-    pump = std::jthread([this](const std::stop_token& stop) { Pump(stop); });
+    if (paused) alcDevicePauseSOFT(card);
     return true;
+  }
+
+  /// With its context as the thread's own, if it has one.
+  void CloseSoundCard() {
+    if (cardContext) {
+      alDeleteSources(1, &stream);
+      alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
+      alcSetThreadContext(nullptr);
+      alcDestroyContext(cardContext);
+    }
+    if (card) alcCloseDevice(card);
+    card = nullptr;
+    cardContext = nullptr;
+    stream = 0;
+    streamBuffers.clear();
+  }
+
+  bool CardConnected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(card, ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+  }
+
+  void SetCardPaused(bool pause) {
+    const std::scoped_lock hold(cardLock);
+    paused = pause;
+    if (!card) return;
+    if (pause) {
+      alcDevicePauseSOFT(card);
+    } else {
+      alcDeviceResumeSOFT(card);
+    }
   }
 
   /// The next samples of the mix, mastered.
@@ -89,13 +134,40 @@ struct AudioOut::Device {
     master.Process(samples);
   }
 
-  /// Keeps the sound card's queue full, for as long as the game runs.
+  /// Keeps the sound card's queue full, for as long as the game runs, and opens it again when it has
+  /// been lost.
   void Pump(const std::stop_token& stop) {
     alcSetThreadContext(cardContext);
     std::vector<ALuint> spare = streamBuffers;
     std::vector<float> mono(kStreamSamples);
     std::vector<float> stereo(2 * kStreamSamples);
+    auto nextLook = std::chrono::steady_clock::now();
+    auto openedAt = nextLook;
+    bool lost = false;
     while (!stop.stop_requested()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (!card || !CardConnected()) {
+        if (card) {
+          if (!std::exchange(lost, true))
+            LogWarning("the sound card was lost; the game looks for it again every few seconds");
+          const std::scoped_lock hold(cardLock);
+          CloseSoundCard();
+          nextLook = now + kReopenPause;
+        }
+        Render(mono);
+        std::this_thread::sleep_for(kBlockTime);
+        if (now < nextLook) continue;
+        nextLook = now + kReopenPause;
+        if (OpenSoundCard()) {
+          openedAt = now;
+          spare = streamBuffers;
+        }
+        continue;
+      }
+      if (lost && now - openedAt > kBackAfter) {
+        lost = false;
+        LogInfo("the sound card is back");
+      }
       ALint played = 0;
       alGetSourcei(stream, AL_BUFFERS_PROCESSED, &played);
       for (; played > 0; --played) alSourceUnqueueBuffers(stream, 1, &spare.emplace_back());
@@ -112,7 +184,7 @@ struct AudioOut::Device {
       if (state != AL_PLAYING) alSourcePlay(stream);
       std::this_thread::sleep_for(kPumpPause);
     }
-    alSourceStop(stream);
+    if (card) alSourceStop(stream);
     alcSetThreadContext(nullptr);
   }
 
@@ -123,12 +195,18 @@ struct AudioOut::Device {
   ALCcontext* cardContext = nullptr;
   ALuint stream = 0;
   std::vector<ALuint> streamBuffers;
+  /// Holds the card while the pump opens or closes it.
+  std::mutex cardLock;
+  bool paused = false;
   bool working = false;
   std::jthread pump;
 };
 
 AudioOut::AudioOut(AudioDriver wanted) {
   if (wanted == AudioDriver::None) return;
+  // The sound library's own complaints, about a card that is missing for one, would fill the log: the
+  // game says what matters itself. A level that the user set stands.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   device = std::make_unique<Device>(wanted == AudioDriver::SoundCard);
   if (device->working) {
     driver = wanted;
@@ -145,12 +223,7 @@ void AudioOut::SetVolume(float volume) {
 }
 
 void AudioOut::SetPaused(bool paused) {
-  if (driver != AudioDriver::SoundCard) return;
-  if (paused) {
-    alcDevicePauseSOFT(device->card);
-  } else {
-    alcDeviceResumeSOFT(device->card);
-  }
+  if (driver == AudioDriver::SoundCard) device->SetCardPaused(paused);
 }
 
 std::vector<float> AudioOut::Listen(int samples) {

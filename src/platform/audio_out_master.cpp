@@ -8,12 +8,15 @@ namespace lf {
 namespace {
 
 constexpr float kMeanSquareSeconds = 0.02f;
+/// Louder than any mix; what is not below it, or is not a number, would stay in the stage for good.
+constexpr float kLoudest = 1e15f;
 
 float Amplitude(float decibels) { return std::pow(10.0f, decibels / 20); }
 
-/// Of a one-pole smoother that takes `seconds` to go most of the way.
-float Coefficient(float seconds, int sampleRate) {
-  return 1 - std::exp(-1 / (std::max(seconds, 1e-6f) * static_cast<float>(sampleRate)));
+/// Of a one-pole smoother that takes `seconds` to go most of the way, stepped every `samples`.
+float Coefficient(float seconds, int sampleRate, int samples = 1) {
+  return 1 -
+         std::exp(-static_cast<float>(samples) / (std::max(seconds, 1e-6f) * static_cast<float>(sampleRate)));
 }
 
 /// How far a level in decibels is turned down: not at all below the knee, by the full ratio above it,
@@ -34,15 +37,17 @@ MasterStage::MasterStage(const Settings& settings, int sampleRate)
       gain(Amplitude(settings.gainDb)),
       ceiling(Amplitude(settings.ceilingDb)),
       meanSquareCoefficient(Coefficient(kMeanSquareSeconds, sampleRate)),
-      attackCoefficient(Coefficient(settings.attackSeconds, sampleRate)),
-      releaseCoefficient(Coefficient(settings.releaseSeconds, sampleRate)),
+      attackCoefficient(Coefficient(settings.attackSeconds, sampleRate, kControlSamples)),
+      releaseCoefficient(Coefficient(settings.releaseSeconds, sampleRate, kControlSamples)),
       limiterReleaseCoefficient(Coefficient(settings.limiterReleaseSeconds, sampleRate)),
       // What is held back has to fit in the history beside what the interpolators look at.
       lookahead(
           std::clamp<size_t>(static_cast<size_t>(settings.lookaheadSeconds * static_cast<float>(sampleRate)),
                              1, kHistoryMask + 1 - kTaps)),
-      heldRing(lookahead, 1.0f),
-      heldSum(static_cast<double>(lookahead)) {
+      heldRing(lookahead, 1.0f) {
+  // At most `lookahead` gains are live, behind at most four times as many that are let go at once.
+  minima.reserve(5 * lookahead + 2);
+  Reset();
   // Windowed sinc interpolators that find the signal at each quarter between two samples.
   for (int phase = 1; phase < kPhases; ++phase) {
     auto& taps = interpolators.at(static_cast<size_t>(phase - 1));
@@ -60,16 +65,46 @@ MasterStage::MasterStage(const Settings& settings, int sampleRate)
 
 int MasterStage::Delay() const { return static_cast<int>(kHalfTaps + lookahead - 1); }
 
+void MasterStage::Reset() {
+  meanSquare = 0;
+  reductionDb = 0;
+  compressorGain = 1;
+  gainStep = 0;
+  untilControl = 0;
+  history.fill(0);
+  written = 0;
+  minima.clear();
+  minimaFront = 0;
+  held = 1;
+  std::ranges::fill(heldRing, 1.0f);
+  heldSum = static_cast<double>(lookahead);
+}
+
 void MasterStage::Process(std::span<float> samples) {
-  for (float& sample : samples) sample = Limit(Compress(sample));
+  for (float& sample : samples) {
+    if (!(std::abs(sample) < kLoudest)) {
+      // A fault upstream: it is dropped, and the stage starts afresh rather than carry it on.
+      Reset();
+      sample = 0;
+      continue;
+    }
+    sample = Limit(Compress(sample));
+  }
 }
 
 float MasterStage::Compress(float sample) {
   const float raised = sample * gain;
   meanSquare += meanSquareCoefficient * (raised * raised - meanSquare);
-  const float wanted = Reduction(10 * std::log10(meanSquare + 1e-12f), settings);
-  reductionDb += (wanted < reductionDb ? attackCoefficient : releaseCoefficient) * (wanted - reductionDb);
-  return raised * Amplitude(reductionDb);
+  // The level is turned into decibels, and the reduction back into a gain, only every few samples; the
+  // gain goes there in even steps.
+  if (untilControl-- == 0) {
+    untilControl = kControlSamples - 1;
+    const float wanted = Reduction(10 * std::log10(meanSquare + 1e-12f), settings);
+    reductionDb += (wanted < reductionDb ? attackCoefficient : releaseCoefficient) * (wanted - reductionDb);
+    gainStep = (Amplitude(reductionDb) - compressorGain) / kControlSamples;
+  }
+  compressorGain += gainStep;
+  return raised * compressorGain;
 }
 
 float MasterStage::TruePeakBehind() const {

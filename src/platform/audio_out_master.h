@@ -40,17 +40,21 @@ class MasterStage {
 
   explicit MasterStage(const Settings& settings, int sampleRate);
 
-  /// In place. What comes out lags what went in by `Delay()` samples.
+  /// In place. What comes out lags what went in by `Delay()` samples. A sample that is not a number, or
+  /// absurdly loud, comes out silent and clears the stage.
   void Process(std::span<float> samples);
   int Delay() const;
 
  private:
+  void Reset();
   float Compress(float sample);
   float Limit(float sample);
   /// The highest the signal swings around the sample `kHalfTaps` back, between samples included.
   float TruePeakBehind() const;
   float At(size_t back) const { return history[(written - 1 - back) & kHistoryMask]; }
 
+  /// How many samples the compressor's gain is stepped over.
+  static constexpr int kControlSamples = 16;
   static constexpr int kPhases = 4;
   static constexpr int kTaps = 32;
   static constexpr int kHalfTaps = kTaps / 2;
@@ -62,6 +66,9 @@ class MasterStage {
   float meanSquareCoefficient, attackCoefficient, releaseCoefficient, limiterReleaseCoefficient;
   float meanSquare = 0;
   float reductionDb = 0;
+  float compressorGain = 1;
+  float gainStep = 0;
+  int untilControl = 0;
 
   std::array<std::array<float, kTaps>, kPhases - 1> interpolators{};
   std::array<float, kHistoryMask + 1> history{};
@@ -73,7 +80,7 @@ class MasterStage {
   size_t minimaFront = 0;
   float held = 1;
   std::vector<float> heldRing;
-  double heldSum;
+  double heldSum = 0;
 };
 
 }  // namespace lf

@@ -73,7 +73,7 @@ std::string Culture::Format(DateTime moment) const {
   const auto whole = static_cast<std::time_t>(std::floor(moment.seconds));
   std::tm fields{};
   gmtime_r(&whole, &fields);
-  std::array<char, 128> text{};
+  std::array<char, kLongestDateTime + 1> text{};
   return {text.data(), std::strftime(text.data(), text.size(), dateTimePattern.c_str(), &fields)};
 }
 

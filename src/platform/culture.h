@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace lf {
 
 /// How a place writes numbers and dates. The parsers take a whole text, blanks around it aside, or nothing.
 struct Culture {
+  /// The longest date and time that `Format` writes; a reader of a stamp must take as many bytes.
+  static constexpr size_t kLongestDateTime = 127;
+
   char decimalSeparator = '.';
   /// Short date, a blank and long time, as `strftime` spells it.
   std::string dateTimePattern = "%m/%d/%Y %H:%M:%S";

@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
+#include "platform/plain_file.h"
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than the largest map or table.
+constexpr size_t kLargestDataFile = 16 << 20;
 
 fs::path UsualFolder() {
   std::error_code ignored;
@@ -29,12 +31,14 @@ const fs::path& GameDataFolder() { return Folder(); }
 void SetGameDataFolder(const fs::path& folder) { Folder() = folder.empty() ? UsualFolder() : folder; }
 
 std::string ReadGameData(std::string_view name) {
-  const fs::path path = Folder() / name;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw DataError(fmt::format("{}: cannot read this data file", path.string()));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  // A name from a data file may not lead out of the data folder.
+  const fs::path relative = fs::path(name).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+    throw DataError(fmt::format("{}: names a file outside the data folder", name));
+  const fs::path path = Folder() / relative;
+  FileBytes file = ReadRegularFile(path, kLargestDataFile);
+  if (file.error) throw DataError(fmt::format("{}: cannot read this data file", path.string()));
+  return std::move(file.bytes);
 }
 
 }  // namespace lf

@@ -10,4 +10,10 @@ class PlatformError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Another copy of the game is open on the same folder.
+class FolderInUse : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
 }  // namespace lf

@@ -1,9 +1,14 @@
 #include "platform/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -13,6 +18,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/plain_file.h"
 #include "platform/platform_error.h"
 #include "platform/user_folder.h"
 
@@ -32,9 +38,15 @@ struct DatabaseError : std::runtime_error {
       : std::runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
   DatabaseError(const char* reason, int code) : std::runtime_error(reason), code(code) {}
 
-  /// The file may well be sound: it is the disk or another program that is in the way.
+  /// The file may well be sound: it is the disk, another program or the file's permissions that are in
+  /// the way.
   bool Passing() const {
-    return code == SQLITE_BUSY || code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_NOMEM;
+    return Forbidden() || code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_IOERR ||
+           code == SQLITE_FULL || code == SQLITE_NOMEM;
+  }
+  /// The game may not open or change the file.
+  bool Forbidden() const {
+    return code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_AUTH;
   }
 
   int code;
@@ -136,17 +148,19 @@ void WriteChanges(Database& database, std::string_view table, const Store::Value
   }
 }
 
-/// An error code in the verdict's text says that the disk failed to give a page, which is no damage.
-void CheckIntegrity(Database& database) {
+/// False if the file is damaged. An error code in the verdict's text says that the disk failed to give a
+/// page, which is no damage: that throws.
+bool PassesIntegrityCheck(Database& database) {
   const auto verdict = database.Prepare("PRAGMA integrity_check(1)");
   const std::string text = database.Step(verdict) ? TextAt(verdict, 0) : "";
-  if (text == "ok") return;
+  if (text == "ok") return true;
   const std::string_view marker = "error code=";
   const size_t at = text.find(marker);
   const int code = at == std::string::npos ? SQLITE_CORRUPT : std::atoi(text.c_str() + at + marker.size());
   const DatabaseError error(text.c_str(), code & kPrimaryCode);
   if (error.Passing()) throw error;
-  throw DatabaseError("it fails the integrity check", SQLITE_CORRUPT);
+  LogWarning("the saved game fails its integrity check: {}", text);
+  return false;
 }
 
 /// Whether the file holds no more than this version makes of it, so that it can be written to.
@@ -183,6 +197,25 @@ std::string BytesAt(std::ifstream& file, std::streamoff at, std::streamsize coun
   return bytes;
 }
 
+/// The error of a look at a file, as the database would give it.
+DatabaseError ErrorOf(const std::error_code& error) {
+  const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+  return {error.message().c_str(), forbidden ? SQLITE_PERM : SQLITE_IOERR};
+}
+
+/// The first bytes of a regular file, read without waiting on anything else put in its place.
+std::string HeadOf(const std::filesystem::path& path, size_t count) {
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) throw ErrorOf(std::error_code(errno, std::generic_category()));
+  std::string bytes(count, '\0');
+  const ssize_t read = pread(file, bytes.data(), count, 0);
+  const int error = errno;
+  close(file);
+  if (read < 0) throw ErrorOf(std::error_code(error, std::generic_category()));
+  bytes.resize(static_cast<size_t>(read));
+  return bytes;
+}
+
 /// The stamp that each save carries in its header's user version, and a journal in its copy of page 1.
 constexpr std::streamoff kStampAt = 60;
 
@@ -191,12 +224,19 @@ constexpr std::streamoff kStampAt = 60;
 bool JournalOfAnother(const std::filesystem::path& save, const std::filesystem::path& journal) {
   constexpr std::string_view kMagic{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
   constexpr std::streamoff kHeaderSize = 28;
+  // Far more pages than a save of ours changes in one write, and few enough to look through at once.
+  constexpr int kMostRecords = 4096;
+  constexpr uint32_t kSmallestPage = 512;
+  constexpr uint32_t kLargestPage = 65536;
   std::ifstream file(journal, std::ios::binary);
   const std::string header = BytesAt(file, 0, kHeaderSize);
   const uint32_t sectorSize = BigEndianAt(header, 20);
   const uint32_t pageSize = BigEndianAt(header, 24);
-  if (!header.starts_with(kMagic) || pageSize <= kStampAt + 4 || sectorSize == 0) return false;
-  for (std::streamoff record = sectorSize;; record += 4 + pageSize + 4) {
+  if (!header.starts_with(kMagic) || !std::has_single_bit(pageSize) || pageSize < kSmallestPage ||
+      pageSize > kLargestPage || !std::has_single_bit(sectorSize) || sectorSize > kLargestPage)
+    return false;
+  std::streamoff record = sectorSize;
+  for (int looked = 0; looked < kMostRecords; ++looked, record += 4 + pageSize + 4) {
     const std::string page = BytesAt(file, record, 4);
     if (page.size() < 4) return false;
     if (BigEndianAt(page, 0) != 1) continue;
@@ -204,6 +244,7 @@ bool JournalOfAnother(const std::filesystem::path& save, const std::filesystem::
     std::ifstream saved(save, std::ios::binary);
     return stamp != 0 && stamp != BigEndianAt(BytesAt(saved, kStampAt, 4), 0);
   }
+  return false;
 }
 
 /// Gives a save that has no stamp one of its own.
@@ -218,9 +259,11 @@ void Stamp(Database& database) {
 /// SQLite's own files begin so. Anything else it would take for an empty database, and write over.
 bool BeginsAsADatabase(const std::filesystem::path& path) {
   constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-  std::ifstream file(path, std::ios::binary);
-  const std::string start = BytesAt(file, 0, kHeader.size());
-  return start.empty() || start == kHeader;
+  return HeadOf(path, kHeader.size()) == kHeader;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
+  return path += suffix;
 }
 
 }  // namespace
@@ -231,42 +274,58 @@ SaveFile::SaveFile(UserFolder& folder, Preferences& preferences, SaveStore& save
 }
 
 bool SaveFile::Unsaved() const {
-  return !preferences.changed.empty() || preferences.cleared || !saves.changed.empty() || saves.cleared;
+  return state == State::Carrying || !preferences.changed.empty() || preferences.cleared ||
+         !saves.changed.empty() || saves.cleared;
 }
 
 void SaveFile::Load() {
-  const std::filesystem::path path = folder.PathOf(kFileName);
-  if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
-    // Whatever the disk failed to give is gone now, and there is nothing left to spare.
-    state = State::Sound;
-    return;
-  }
+  namespace fs = std::filesystem;
+  const fs::path path = folder.PathOf(kFileName);
   Store::Values readPreferences;
   Store::Values readSaves;
   bool ours = true;
+  bool damaged = false;
   try {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error == std::errc::no_such_file_or_directory) {
+      // Whatever the disk failed to give is gone now, and there is nothing left to spare.
+      state = State::Sound;
+      return;
+    }
+    if (error) throw ErrorOf(error);
+    if (!fs::is_regular_file(status)) throw DatabaseError("it is not a file", SQLITE_IOERR);
+    // What a first save leaves on a full disk: no save at all.
+    if (fs::file_size(path, error) == 0 && !error) {
+      state = State::Sound;
+      return;
+    }
     if (!BeginsAsADatabase(path)) throw DatabaseError("it is not a database", SQLITE_NOTADB);
     const std::string journal = fmt::format("{}{}", kFileName, kJournalSuffix);
-    if (std::error_code ignored; std::filesystem::exists(folder.PathOf(journal), ignored) &&
-                                 JournalOfAnother(path, folder.PathOf(journal)) &&
-                                 !folder.MoveAside(journal)) {
+    const fs::file_status journalStatus = fs::status(folder.PathOf(journal), error);
+    if (fs::exists(journalStatus) &&
+        (!fs::is_regular_file(journalStatus) || JournalOfAnother(path, folder.PathOf(journal))) &&
+        !folder.MoveAside(journal, UserFolder::kDamaged)) {
       throw DatabaseError("another database's journal is in the way", SQLITE_BUSY);
     }
     Database database(path);
-    CheckIntegrity(database);
-    ours = LaidOutAsOurs(database);
-    // Another version's tables give what they can.
+    damaged = !PassesIntegrityCheck(database);
+    ours = !damaged && LaidOutAsOurs(database);
+    // Another version's tables, and a damaged file's, give what they can.
     for (auto [table, values] : {std::pair{"preferences", &readPreferences}, {"saves", &readSaves}}) {
       try {
         ReadTable(database, table, *values);
       } catch (const DatabaseError& error) {
-        if (ours || error.Passing()) throw;
+        if (error.Passing()) throw;
+        damaged = damaged || ours;
       }
     }
+    if (damaged && readPreferences.empty() && readSaves.empty())
+      throw DatabaseError("nothing of it can be read", SQLITE_CORRUPT);
   } catch (const DatabaseError& error) {
     const std::string reason = fmt::format("cannot read {}: {}", path.string(), error.what());
     if (error.Passing()) {
-      if (state != State::Unread) folder.ReportCannotRead(reason);
+      if (state != State::Unread) folder.ReportCannotRead(reason, error.Forbidden());
       state = State::Unread;
       return;
     }
@@ -283,18 +342,48 @@ void SaveFile::Load() {
   preferences.changed.clear();
   saves.changed.clear();
   preferences.cleared = saves.cleared = false;
-  if (ours) return;
-  // It cannot be written to as it is: a new save is made of what it holds.
-  LogWarning("{} is laid out by another version of the game", path.string());
-  const auto aside = folder.MoveAside(kFileName);
-  state = aside ? State::Sound : State::Blocked;
-  if (aside) {
-    folder.ReportCarriedOver(*aside);
-  } else {
-    folder.ReportCannotSave(fmt::format("{} cannot be moved out of the way", path.string()));
+  if (!damaged && ours) return;
+  // It cannot be written to as it is: a new save is made of what it holds, and it is kept beside.
+  if (!damaged) LogWarning("{} is laid out by another version of the game", path.string());
+  state = State::Carrying;
+  carriedAs = damaged ? UserFolder::kDamaged : UserFolder::kOtherVersion;
+  CarryOver();
+}
+
+void SaveFile::CarryOver() {
+  namespace fs = std::filesystem;
+  const fs::path path = folder.PathOf(kFileName);
+  const fs::path draft = WithSuffix(path, ".new");
+  std::error_code ignored;
+  const auto fail = [&](std::string_view reason) {
+    fs::remove(draft, ignored);
+    folder.ReportCannotSave(fmt::format("{}: {}", draft.string(), reason));
+  };
+  fs::remove(draft, ignored);
+  fs::remove(WithSuffix(draft, kJournalSuffix), ignored);
+  try {
+    Write(draft, /*everything=*/true);
+  } catch (const DatabaseError& error) {
+    fail(error.what());
+    return;
   }
-  for (Store* store : {&preferences, &saves}) {
-    for (const auto& entry : store->values) store->changed.insert(entry.first);
+  // The old save keeps its name until the new one takes it over, so that there is always one.
+  const fs::path aside = UserFolder::FreeNameBeside(path, carriedAs);
+  if (link(path.c_str(), aside.c_str()) != 0 && !fs::copy_file(path, aside, ignored)) {
+    fail(fmt::format("cannot keep the old save as {}", aside.string()));
+    return;
+  }
+  if (std::rename(draft.c_str(), path.c_str()) != 0) {
+    fs::remove(aside, ignored);
+    fail(std::strerror(errno));
+    return;
+  }
+  LogWarning("{} has been kept as {}", path.string(), aside.filename().string());
+  state = State::Sound;
+  if (carriedAs == UserFolder::kDamaged) {
+    folder.ReportRepaired(aside);
+  } else {
+    folder.ReportCarriedOver(aside);
   }
 }
 
@@ -303,21 +392,29 @@ bool SaveFile::TakeLateRead() { return std::exchange(lateRead, false); }
 void SaveFile::Commit() {
   if (state == State::Unread) Load();
   if (state == State::Blocked && folder.SetAside(kFileName)) state = State::Sound;
+  if (state == State::Carrying) CarryOver();
   if (state != State::Sound || !Unsaved()) return;
   try {
-    Write();
+    Write(folder.PathOf(kFileName), /*everything=*/false);
   } catch (const DatabaseError& error) {
     folder.ReportCannotSave(fmt::format("{}: {}", folder.PathOf(kFileName).string(), error.what()));
   }
 }
 
-void SaveFile::Write() {
-  Database database(folder.PathOf(kFileName));
+void SaveFile::Write(const std::filesystem::path& path, bool everything) {
+  Database database(path);
   database.Run(fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; CREATE TABLE IF NOT EXISTS {};",
                            kPreferencesTable, kSavesTable));
   Stamp(database);
-  WriteChanges(database, "preferences", preferences.values, preferences.changed, preferences.cleared);
-  WriteChanges(database, "saves", saves.values, saves.changed, saves.cleared);
+  for (auto [table, store] : {std::pair{"preferences", &preferences}, {"saves", &saves}}) {
+    if (!everything) {
+      WriteChanges(database, table, store->values, store->changed, store->cleared);
+      continue;
+    }
+    std::set<std::string, std::less<>> all;
+    for (const auto& entry : store->values) all.insert(entry.first);
+    WriteChanges(database, table, store->values, all, /*cleared=*/true);
+  }
   database.Run("COMMIT");
   for (Store* store : {&preferences, &saves}) {
     store->changed.clear();

@@ -228,4 +228,10 @@ void Window::ShowPending() {
   if (std::exchange(pending, false)) surface->Show();
 }
 
+void ShowMessage(const char* text) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Lightfinger", text, nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace lf

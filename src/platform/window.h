@@ -59,4 +59,8 @@ class Window {
   FramePacing pacing;
 };
 
+/// Shows a small window with `text` and a button that closes it, and waits for that. Nothing where
+/// there is no display.
+void ShowMessage(const char* text);
+
 }  // namespace lf

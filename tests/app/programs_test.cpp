@@ -122,6 +122,51 @@ TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseWithoutASoundCard) {
   EXPECT_THAT(run.output, HasSubstr("ended with 0"));
 }
 
+TEST_F(Programs, ASecondCopyOnTheSameSaveSaysInAWindowThatTheGameIsAlreadyOpen) {
+  // The second copy waits on its small window until it is closed.
+  const ProgramRun run = RunShell(fmt::format(R"sh(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
+      export ALSOFT_DRIVERS=none SDL_VIDEODRIVER=x11
+      lightfinger --scene raft --data-dir . 2>/dev/null & first=$!
+      timeout 60 xdotool search --sync --onlyvisible --name Lightfinger >/dev/null
+      lightfinger --data-dir . 2>/dev/null & second=$!
+      for try in $(seq 100); do
+        [ $(xwininfo -root -tree | grep -c "\"Lightfinger\"") -ge 2 ] && break
+        sleep 0.2
+      done
+      echo "windows: $(xwininfo -root -tree | grep -c "\"Lightfinger\"")"
+      kill -0 $second && echo "the second waits"
+      kill -9 $second; kill $first; wait' 2>&1)sh",
+                                              folder.Path().string()));
+  EXPECT_THAT(run.output, HasSubstr("windows: 2"));
+  EXPECT_THAT(run.output, HasSubstr("the second waits"));
+  const ProgramRun alone = RunShell(fmt::format(
+      "cd '{}' && (flock -x . sleep 2 & sleep 0.5; lightfinger --data-dir . 2>&1; echo \"status $?\")",
+      folder.Path().string()));
+  EXPECT_THAT(alone.output, HasSubstr("another copy of the game is using"));
+  EXPECT_THAT(alone.output, HasSubstr("status 1"));
+}
+
+TEST_F(Programs, ASoundCardThatIsLostIsLookedForAgainAndHeardOnceItIsBack) {
+  // This card writes what it plays to a file, and fails once the file reaches the size limit.
+  std::ofstream(folder.Path() / "sound.conf")
+      << fmt::format("[general]\ndrivers=wave\n[wave]\nfile={}\n", (folder.Path() / "heard.wav").string());
+  const ProgramRun run = RunShell(fmt::format(R"sh(cd '{}' && xvfb-run -a -s '-screen 0 800x1000x24' sh -c '
+      export ALSOFT_CONF=sound.conf SDL_VIDEODRIVER=x11
+      (ulimit -S -f 200; exec lightfinger --scene raft --data-dir .) & game=$!
+      timeout 60 xdotool search --sync --onlyvisible --name Lightfinger >/dev/null
+      sleep 4; echo "before: $(stat -c %s heard.wav)"
+      prlimit --pid $game --fsize=unlimited:unlimited
+      sleep 6; echo "after: $(stat -c %s heard.wav)"
+      kill $game; wait $game' 2>&1)sh",
+                                              folder.Path().string()));
+  EXPECT_THAT(run.output, HasSubstr("before: 102400"));
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("after: 102400")));
+  EXPECT_THAT(run.output,
+              testing::ContainsRegex("the sound card was lost[^\n]*\n(.|\n)*the sound card is back"));
+  EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("was lost(.|\n)*was lost")));
+  EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex("Error writing")));
+}
+
 TEST_F(Programs, TheRealWindowIsHeardOnBothSpeakersOfASoundCard) {
   // The sound card here is one that writes what it plays to a file.
   const std::filesystem::path heard = folder.Path() / "heard.wav";

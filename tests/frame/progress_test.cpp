@@ -49,10 +49,39 @@ TEST(MendProgress, GivesADamagedKeyWhatTheOthersProveAndNoMore) {
        3e9,
        {{kTutorial, 1}, {kCompanionsUpgrade, kShown}, {kGunUpgrade, kUnlocked}, {kAlarmUpgrade, kUnlocked}},
        3e9},
-      {"late, with the map damaged", {{kMapFake, 19}, {kMap, 40}}, 0, {{kMap, 2}, {kTutorial, 1}}, 0},
-      {"on the last map, with the map damaged", {{kMapFake, 17}, {kMap, -1}}, 0, {{kMap, 17}}, 0},
-      {"late, with the count damaged", {{kMap, 5}, {kMapFake, -3}}, 0, {{kMapFake, 5}}, 0},
-      {"with the shown helpers damaged", {{kHelpers, 3}, {kHelpersFake, 0}}, 0, {{kHelpersFake, 3}}, 0},
+      // A late map proves the tutorial and the first stalls too.
+      {"late, with the map damaged",
+       {{kMapFake, 19}, {kMap, 40}},
+       0,
+       {{kMap, 2},
+        {kTutorial, 1},
+        {kCompanionsUpgrade, kShown},
+        {kGunUpgrade, kUnlocked},
+        {kAlarmUpgrade, kUnlocked}},
+       0},
+      {"on the last map, with the map damaged",
+       {{kMapFake, 17}, {kMap, -1}},
+       0,
+       {{kMap, 17},
+        {kTutorial, 1},
+        {kCompanionsUpgrade, kShown},
+        {kGunUpgrade, kUnlocked},
+        {kAlarmUpgrade, kUnlocked}},
+       0},
+      {"late, with the count damaged",
+       {{kMap, 5}, {kMapFake, -3}},
+       0,
+       {{kMapFake, 5},
+        {kTutorial, 1},
+        {kCompanionsUpgrade, kShown},
+        {kGunUpgrade, kUnlocked},
+        {kAlarmUpgrade, kUnlocked}},
+       0},
+      {"with the shown helpers damaged",
+       {{kHelpers, 3}, {kHelpersFake, 0}},
+       0,
+       {{kHelpersFake, 3}, {kTutorial, 1}, {kCompanionsUpgrade, kUnlocked}},
+       0},
   };
   for (const Proof& proof : proofs) {
     SCOPED_TRACE(proof.save);
@@ -60,9 +89,17 @@ TEST(MendProgress, GivesADamagedKeyWhatTheOthersProveAndNoMore) {
     SaveStore saves;
     for (const auto& [key, value] : proof.stored) prefs.Set(key, value);
     saves.Set(kMoney, proof.money);
+    Store::Values untouched = prefs.All();
     MendProgress(prefs, saves);
     for (const auto& [key, value] : proof.mended) EXPECT_EQ(prefs.Get(key), value) << key.name;
     EXPECT_EQ(saves.Get(kMoney), proof.mendedMoney);
+    // And no more: every key that the row does not name is as it was.
+    Store::Values after = prefs.All();
+    for (const auto& mended : proof.mended) {
+      untouched.erase(std::string(mended.first.name));
+      after.erase(std::string(mended.first.name));
+    }
+    EXPECT_EQ(after, untouched);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "support/loudness_meter.h"
@@ -94,6 +95,23 @@ TEST(MasterStage, LetsAToneComeBackSoonAfterAShortPeak) {
   };
   EXPECT_NEAR(level(2.4), level(0.4), 1.0);
   EXPECT_LT(level(1.0), level(0.4) + 8);
+}
+
+TEST(MasterStage, AValueThatIsNotANumberIsDroppedAndLeavesNothingBehind) {
+  // After the fault the stage plays on as one that had never heard what came before it.
+  std::vector<float> tone = Tone(220, 0.9, 2);
+  const size_t fault = kSampleRate;
+  for (const float bad :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+    SCOPED_TRACE(bad);
+    std::vector<float> faulty = tone;
+    faulty[fault] = bad;
+    const std::vector<float> out = Mastered(faulty, MasterStage::kGame);
+    const std::vector<float> fresh =
+        Mastered(std::vector<float>(tone.begin() + fault + 1, tone.end()), MasterStage::kGame);
+    EXPECT_EQ(out[fault], 0);
+    for (size_t i = 0; i < fresh.size(); i += 101) ASSERT_EQ(out[fault + 1 + i], fresh[i]) << i;
+  }
 }
 
 }  // namespace

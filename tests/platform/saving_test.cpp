@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 namespace lf {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -44,6 +47,23 @@ class FullDisk {
   sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// The size of a database's pages, from its header.
+size_t BigEndianPageSize(std::string_view bytes) {
+  const auto size = static_cast<size_t>(static_cast<unsigned char>(bytes.at(16)) << 8 |
+                                        static_cast<unsigned char>(bytes.at(17)));
+  return size == 1 ? 65536 : size;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+ptrdiff_t FilesIn(const std::filesystem::path& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
 class Saving : public testing::Test {
  protected:
   Platform& Start() {
@@ -56,6 +76,13 @@ class Saving : public testing::Test {
     platform.EndFrame();
   }
 
+  /// Leaves a save of `map` behind, as a game that has ended does.
+  void Saved(int map) {
+    Start().prefs.Set(kMap, map);
+    Frame(*running);
+    running.reset();
+  }
+
   void RunSql(const std::string& sql) {
     sqlite3* database = nullptr;
     sqlite3_open((folder.Path() / "save.db").c_str(), &database);
@@ -64,11 +91,7 @@ class Saving : public testing::Test {
     sqlite3_close(database);
   }
 
-  std::string Bytes() const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(folder.Path() / "save.db", std::ios::binary).rdbuf();
-    return bytes.str();
-  }
+  std::string Bytes() const { return ReadWhole(folder.Path() / "save.db"); }
 
   /// What a game started now would find, were the running one to die.
   int MapOnDisk() const {
@@ -122,11 +145,28 @@ TEST_F(Saving, DamagedSavesAreSetAsideAndThePlayerIsTold) {
   RunSql("CREATE TABLE preferences (key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES ('Map', 3)");
 
   Platform& platform = Start();
-  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-2")));
+  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.other-version-1")));
   EXPECT_EQ(platform.prefs.Get(kMap), 3) << "what could be read is carried over";
   EXPECT_EQ(platform.files.Read("save.db.damaged-1"), "this was once a database, long ago");
   platform.prefs.Set(kMap, 1);
   EXPECT_EQ(Start().prefs.Get(kMap), 1);
+}
+
+TEST_F(Saving, ASaveThatCanNeitherBeReadNorMovedIsNeverWrittenOver) {
+  std::ofstream(folder.Path() / "save.db") << "this was once a database, long ago";
+  FaultyDisk disk;
+  disk.failingRename = "save.db";
+  Platform& platform = Start();
+  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be saved")));
+  platform.prefs.Set(kMap, 2);
+  Frame(platform, 5);
+  EXPECT_EQ(Bytes(), "this was once a database, long ago");
+
+  disk.failingRename.clear();
+  Frame(platform, 5);
+  EXPECT_THAT(platform.files.TakeNotices(),
+              testing::ElementsAre(AllOf(HasSubstr("could not be read"), HasSubstr("save.db.damaged-1"))));
+  EXPECT_EQ(MapOnDisk(), 2);
 }
 
 TEST_F(Saving, AFullDiskIsReportedOnceKeepsTheOldSaveAndIsTriedAgain) {
@@ -223,7 +263,9 @@ TEST_F(Saving, ASaveLaidOutByAnotherVersionIsSetAsideAndWhatItHoldsGoesOnInANewO
         tables, view ? "stored" : "preferences", after));
 
     Platform& platform = Start();
-    EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.damaged-1")));
+    EXPECT_THAT(
+        platform.files.TakeNotices(),
+        testing::ElementsAre(AllOf(HasSubstr("another version"), HasSubstr("save.db.other-version-1"))));
     EXPECT_EQ(platform.prefs.Get(kMap), 3);
     EXPECT_EQ(platform.saves.Get(kMoney), 9);
     platform.prefs.Set(kName, "newer");
@@ -254,10 +296,7 @@ TEST_F(Saving, AFileThatIsNotADatabaseIsSetAsideUnopened) {
 }
 
 TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
-  Platform& ours = Start();
-  ours.prefs.Set(kMap, 3);
-  Frame(ours);
-  running.reset();
+  Saved(3);
 
   // Another save, caught in the middle of a write that has reached its disk.
   const TemporaryFolder other;
@@ -292,24 +331,155 @@ TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
   const std::string before = Bytes();
   ASSERT_GT(before.size(), 4096u);
 
-  FaultyDisk disk;
-  disk.failReadsFrom = 4096;
-  Platform& platform = Start();
-  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be read right now")));
-  EXPECT_EQ(platform.prefs.Get(kMap), -1);
-  platform.prefs.Set(kMap, 0);
-  for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
-  EXPECT_EQ(Bytes(), before);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged-1"));
-  EXPECT_FALSE(platform.TakeLateSave());
+  // A page that cannot be read, and a look at the file that fails before it is even opened.
+  for (const bool look : {false, true}) {
+    SCOPED_TRACE(look ? "a failing look" : "a failing read");
+    running.reset();
+    FaultyDisk disk;
+    if (look) {
+      disk.failingLook = "save.db";
+    } else {
+      disk.failReadsFrom = 4096;
+    }
+    Platform& platform = Start();
+    EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be read right now")));
+    EXPECT_EQ(platform.prefs.Get(kMap), -1);
+    platform.prefs.Set(kMap, 0);
+    for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged-1"));
+    EXPECT_FALSE(platform.TakeLateSave());
 
-  disk.failReadsFrom = -1;
-  Frame(platform, 5);
-  EXPECT_TRUE(platform.TakeLateSave());
-  EXPECT_EQ(platform.prefs.Get(kMap), 3) << "the save wins over what was played without it";
-  platform.prefs.Set(kMap, 4);
-  Frame(platform);
+    disk.failReadsFrom = -1;
+    disk.failingLook.clear();
+    Frame(platform, 5);
+    EXPECT_TRUE(platform.TakeLateSave());
+    EXPECT_EQ(platform.prefs.Get(kMap), 3) << "the save wins over what was played without it";
+  }
+  running->prefs.Set(kMap, 4);
+  Frame(*running);
   EXPECT_EQ(MapOnDisk(), 4);
+}
+
+TEST_F(Saving, ASaveTheGameMayNotOpenIsKeptAndOneItMayOnlyReadIsPlayedWithoutSaving) {
+  Saved(3);
+  const std::string before = Bytes();
+  // Another user plays here, over a save that the owner of the folder keeps.
+  constexpr int kOtherUser = 65534;
+  if (getuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  struct Case {
+    std::filesystem::perms save;
+    int map;
+    const char* notice;
+  };
+  const Case kCases[] = {
+      {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, -1, "may not be opened"},
+      {std::filesystem::perms::none, -1, "may not be opened"},
+      {std::filesystem::perms::owner_all | std::filesystem::perms::others_read, 3, "cannot be saved"}};
+  for (const Case& test : kCases) {
+    std::filesystem::permissions(folder.Path() / "save.db", test.save);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(10);
+      Platform platform({folder.Path()});
+      const std::vector<std::string> notices = platform.files.TakeNotices();
+      if (platform.prefs.Get(kMap) != test.map) _exit(11);
+      platform.prefs.Set(kMap, 5);
+      for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
+      const std::vector<std::string> later = platform.files.TakeNotices();
+      const bool told = notices.size() + later.size() == 1 &&
+                        (notices.empty() ? later : notices)[0].find(test.notice) != std::string::npos;
+      _exit(told ? 0 : 12);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << test.notice;
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(FilesIn(folder.Path()), 1);
+  }
+}
+
+TEST_F(Saving, ADamagedSaveIsRepairedFromWhatItsTablesStillGive) {
+  Platform& first = Start();
+  first.prefs.Set(kMap, 3);
+  first.prefs.Set(kName, "Ann");
+  first.saves.Set(kMoney, 9600);
+  Frame(first);
+  running.reset();
+  // One key in the index of the preferences no longer matches its row.
+  std::string bytes = Bytes();
+  const size_t page = BigEndianPageSize(bytes);
+  sqlite3* database = nullptr;
+  sqlite3_open((folder.Path() / "save.db").c_str(), &database);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database,
+                     "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_preferences_1'", -1,
+                     &row, nullptr);
+  ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+  const auto index = static_cast<size_t>(sqlite3_column_int(row, 0));
+  sqlite3_finalize(row);
+  sqlite3_close(database);
+  const size_t key = bytes.find("Map", (index - 1) * page);
+  ASSERT_LT(key, index * page);
+  bytes[key + 2] = 'q';
+  std::ofstream(folder.Path() / "save.db", std::ios::binary | std::ios::trunc) << bytes;
+
+  Platform& platform = Start();
+  EXPECT_THAT(platform.files.TakeNotices(),
+              testing::ElementsAre(AllOf(HasSubstr("repaired"), HasSubstr("save.db.damaged-1"))));
+  EXPECT_EQ(platform.prefs.Get(kMap), 3);
+  EXPECT_EQ(platform.prefs.Get(kName), "Ann");
+  EXPECT_EQ(platform.saves.Get(kMoney), 9600);
+  EXPECT_EQ(platform.files.Read("save.db.damaged-1"), bytes);
+  Platform& again = Start();
+  EXPECT_THAT(again.files.TakeNotices(), IsEmpty());
+  EXPECT_EQ(again.prefs.Get(kMap), 3);
+}
+
+TEST_F(Saving, ACarryOverOnAFullDiskLeavesTheOldSaveInPlaceUntilTheNewOneIsWhole) {
+  RunSql(R"(CREATE TABLE preferences (key TEXT PRIMARY KEY, value, since INTEGER);
+            INSERT INTO preferences (key, value) VALUES ('Map', 3);)");
+  const std::string before = Bytes();
+  {
+    const FullDisk full;
+    Platform& platform = Start();
+    EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(platform.prefs.Get(kMap), 3);
+    Frame(platform, 5);
+    EXPECT_EQ(Bytes(), before);
+    running.reset();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(FilesIn(folder.Path()), 1);
+  }
+  Platform& platform = Start();
+  EXPECT_THAT(platform.files.TakeNotices(), testing::ElementsAre(HasSubstr("save.db.other-version-1")));
+  EXPECT_EQ(platform.files.Read("save.db.other-version-1"), before);
+  EXPECT_EQ(MapOnDisk(), 3);
+}
+
+TEST_F(Saving, AnEmptySaveIsNoSaveAndThingsThatAreNotFilesNeverHoldTheGameUp) {
+  std::ofstream(folder.Path() / "save.db").flush();
+  EXPECT_THAT(Start().files.TakeNotices(), IsEmpty());
+  Saved(3);
+
+  // Each stands where a file of the game's is read; none may block, or be read without end.
+  ASSERT_EQ(mkfifo((folder.Path() / "save.db-journal").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((folder.Path() / "remote.json").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((folder.Path() / "notes.json.new").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.Path() / "gamedata.json");
+  Platform& odd = Start();
+  EXPECT_EQ(odd.prefs.Get(kMap), 3);
+  EXPECT_EQ(odd.files.Read("remote.json"), "");
+  EXPECT_EQ(odd.files.Read("gamedata.json"), "");
+  odd.files.AppendLine("remote.json", "a line", 1000);
+  odd.files.Replace("notes.json", "written");
+  EXPECT_EQ(ReadWhole(folder.Path() / "notes.json"), "written");
+  running.reset();
+
+  std::filesystem::rename(folder.Path() / "save.db", folder.Path() / "kept.db");
+  ASSERT_EQ(mkfifo((folder.Path() / "save.db").c_str(), 0644), 0);
+  EXPECT_THAT(Start().files.TakeNotices(), testing::ElementsAre(HasSubstr("cannot be read right now")));
 }
 
 TEST_F(Saving, AWriteOrSyncThatFailsLeavesTheLastSaveWholeAndIsTriedAgain) {
@@ -338,7 +508,7 @@ TEST_F(Saving, AWriteOrSyncThatFailsLeavesTheLastSaveWholeAndIsTriedAgain) {
 TEST_F(Saving, ASaveWritesOnlyWhatChangedAndLeavesKeysItDoesNotReadAsTheyWere) {
   RunSql(R"(CREATE TABLE preferences (key TEXT PRIMARY KEY, value);
             CREATE TABLE saves (key TEXT PRIMARY KEY, value REAL);
-            INSERT INTO preferences VALUES ('FromANewerVersion', printf('%.*c', 5000000, 'x')), ('Map', 1);)");
+            INSERT INTO preferences VALUES ('FromANewerVersion', printf('%.*c', 200000, 'x')), ('Map', 1);)");
   Platform& platform = Start();
   FaultyDisk disk;
   platform.prefs.Set(kMap, 2);
@@ -352,7 +522,7 @@ TEST_F(Saving, ASaveWritesOnlyWhatChangedAndLeavesKeysItDoesNotReadAsTheyWere) {
   sqlite3_prepare_v2(database, "SELECT length(value) FROM preferences WHERE key = 'FromANewerVersion'", -1,
                      &row, nullptr);
   EXPECT_EQ(sqlite3_step(row), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(row, 0), 5000000);
+  EXPECT_EQ(sqlite3_column_int(row, 0), 200000);
   sqlite3_finalize(row);
   sqlite3_close(database);
 }

@@ -1,11 +1,19 @@
 #include "support/faulty_disk.h"
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 namespace lf {
-namespace {
+namespace {}  // namespace
 
-FaultyDisk* current = nullptr;
+/// The one that lives, if any.
+FaultyDisk* faultyDisk = nullptr;
+
+namespace {
 sqlite3_vfs* usual = nullptr;
 
 /// A file of the usual disk, and what it failed.
@@ -25,20 +33,20 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-  if (reinterpret_cast<File*>(file)->database && current->failReadsFrom >= 0 &&
-      offset + count > current->failReadsFrom)
+  if (reinterpret_cast<File*>(file)->database && faultyDisk->failReadsFrom >= 0 &&
+      offset + count > faultyDisk->failReadsFrom)
     return SQLITE_IOERR_READ;
   return Real(file)->pMethods->xRead(Real(file), bytes, count, offset);
 }
 
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-  if (++current->writes == current->failingWrite) return SQLITE_IOERR_WRITE;
-  current->bytesWritten += count;
+  if (++faultyDisk->writes == faultyDisk->failingWrite) return SQLITE_IOERR_WRITE;
+  faultyDisk->bytesWritten += count;
   return Real(file)->pMethods->xWrite(Real(file), bytes, count, offset);
 }
 
 int Sync(sqlite3_file* file, int flags) {
-  if (++current->syncs == current->failingSync) return SQLITE_IOERR_FSYNC;
+  if (++faultyDisk->syncs == faultyDisk->failingSync) return SQLITE_IOERR_FSYNC;
   return Real(file)->pMethods->xSync(Real(file), flags);
 }
 
@@ -91,8 +99,8 @@ sqlite3_vfs faulty{};
 }  // namespace
 
 FaultyDisk::FaultyDisk() {
-  if (current) throw std::logic_error("one faulty disk at a time");
-  current = this;
+  if (faultyDisk) throw std::logic_error("one faulty disk at a time");
+  faultyDisk = this;
   usual = sqlite3_vfs_find(nullptr);
   faulty = *usual;
   faulty.zName = "faulty";
@@ -104,7 +112,39 @@ FaultyDisk::FaultyDisk() {
 FaultyDisk::~FaultyDisk() {
   sqlite3_vfs_unregister(&faulty);
   sqlite3_vfs_register(usual, 1);
-  current = nullptr;
+  faultyDisk = nullptr;
 }
 
 }  // namespace lf
+
+namespace {
+
+/// Whether a faulty disk lives that fails what is done to files of this name.
+bool Fails(std::string lf::FaultyDisk::*name, const char* path) {
+  const std::string& failing = lf::faultyDisk ? lf::faultyDisk->*name : std::string();
+  return !failing.empty() && std::string_view(path).ends_with("/" + failing);
+}
+
+/// The C library's own function of that name, which the ones below stand in front of.
+template <class Function>
+Function Usual(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+int Refuse(int error) {
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+// Every look at a file and every rename in the tests passes here, and fails while a faulty disk says so.
+extern "C" int stat(const char* path, struct stat* status) {
+  static const auto usual = Usual<int (*)(const char*, struct stat*)>("stat");
+  return Fails(&lf::FaultyDisk::failingLook, path) ? Refuse(EIO) : usual(path, status);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  static const auto usual = Usual<int (*)(const char*, const char*)>("rename");
+  return Fails(&lf::FaultyDisk::failingRename, from) ? Refuse(EROFS) : usual(from, to);
+}

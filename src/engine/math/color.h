@@ -10,6 +10,8 @@ struct Color {
   float g = 1;
   float b = 1;
   float a = 1;
+  /// Its bytes are its four numbers and nothing else, so that it can go into a bake's key.
+  static constexpr bool kAllFloats = true;
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   /// Darker below 1 and brighter above, with the same alpha.

@@ -6,12 +6,15 @@
 #include <stdexcept>
 
 #include "engine/navigation/nav_mesh.h"
-#include "engine/scene/bake_store.h"
 #include "engine/scene/object.h"
+#include "platform/bake_store.h"
 
 namespace lf {
 namespace {
 
+/// Counts up whenever this file bakes otherwise than through the settings below (regions, outlines,
+/// polygons), so that no surface baked the old way is taken from the disk.
+constexpr int kRecipe = 1;
 constexpr float kCell = 0.25f;
 constexpr float kCellHeight = 0.05f;
 constexpr float kStep = 0.3f;
@@ -180,7 +183,7 @@ uint64_t NavMesh::KeyOf(const NavSurface& surface, std::span<const SceneryBox> s
     key.Add(setting);
   }
   for (const int setting : {kStepCells, kHeadroomCells, kSmallestIslandCells, kMergedRegionCells,
-                            kLongestEdgeCells, DT_VERTS_PER_POLYGON, DT_NAVMESH_VERSION}) {
+                            kLongestEdgeCells, DT_VERTS_PER_POLYGON, DT_NAVMESH_VERSION, kRecipe}) {
     key.Add(setting);
   }
   key.Add(surface.boundsMin);

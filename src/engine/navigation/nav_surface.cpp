@@ -2,8 +2,8 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
-#include "engine/scene/bake_store.h"
 #include "engine/scene/world.h"
+#include "platform/bake_store.h"
 #include "platform/log.h"
 
 namespace lf {

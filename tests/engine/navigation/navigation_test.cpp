@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -5,10 +10,16 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
+#include "platform/bake_store.h"
+#include "platform/user_folder.h"
 #include "support/engine_test.h"
 
 namespace lf {
 namespace {
+
+void PutInt(std::vector<unsigned char>& bytes, size_t at, int value) {
+  std::memcpy(bytes.data() + at, &value, sizeof(value));
+}
 
 constexpr int kCrewBarrierLayer = 5;
 
@@ -175,6 +186,58 @@ TEST_F(NavigationTest, AKeptBakeIsTakenOnlyForTheSameGroundAndADamagedOneIsBaked
   EXPECT_FALSE(surface.Reused());
   EXPECT_EQ(files().size(), 2u);
   EXPECT_NE(way(), baked);
+}
+
+TEST_F(NavigationTest, AKeptBakeWhoseCountsLieIsBakedAgainAndNotTrusted) {
+  const TemporaryFolder kept;
+  engine.navigation.bakeFolder = kept.Path();
+  Step();
+  const std::filesystem::path file = std::filesystem::directory_iterator(kept.Path())->path();
+  const uint64_t key =
+      std::stoull(file.stem().string().substr(file.stem().string().find('-') + 1), nullptr, 16);
+  const BakeStore store(kept.Path(), "navigation");
+  const std::vector<unsigned char> good = *store.Find(key);
+  const auto way = surface.FindPath({-5, 1, 5}, {-6, 1, -9}).corners;
+
+  // Written as the store writes, so that only the bytes themselves can tell.
+  // Where the mesh's header keeps its counts of polygons, corners and search-tree nodes.
+  constexpr size_t kPolygons = 24;
+  constexpr size_t kCorners = 28;
+  constexpr size_t kNodes = 48;
+  const std::pair<const char*, std::function<void(std::vector<unsigned char>&)>> lies[] = {
+      {"a million polygons", [&](auto& bytes) { PutInt(bytes, kPolygons, 1'000'000); }},
+      {"a million corners", [&](auto& bytes) { PutInt(bytes, kCorners, 1'000'000); }},
+      {"fewer corners than are used", [&](auto& bytes) { PutInt(bytes, kCorners, 1); }},
+      {"a negative count", [&](auto& bytes) { PutInt(bytes, kNodes, -5); }},
+  };
+  for (const auto& [lie, apply] : lies) {
+    std::vector<unsigned char> bytes = good;
+    apply(bytes);
+    store.Keep(key, bytes);
+    surface.Bake();
+    EXPECT_FALSE(surface.Reused()) << lie;
+    EXPECT_EQ(surface.FindPath({-5, 1, 5}, {-6, 1, -9}).corners, way) << lie;
+  }
+}
+
+TEST(BakeStore, ThrowsOutWhatAKilledCopyLeftAndTheBakesUsedLongestAgo) {
+  const TemporaryFolder kept;
+  const BakeStore store(kept.Path(), "ground");
+  const std::vector<unsigned char> body(1000, 7);
+  for (const uint64_t key : {1, 2, 3}) store.Keep(key, body);
+  // A bake used since it was written outlasts those only written.
+  ASSERT_TRUE(store.Find(1));
+  const auto side = [&](const std::string& pid) { return kept.Path() / ("ground-1.bake." + pid); };
+  std::ofstream(side("999999999")) << "half";
+  std::ofstream(side(std::to_string(getpid()))) << "being written";
+  ASSERT_EQ(mkfifo((kept.Path() / "ground-0000000000000004.bake").c_str(), 0644), 0);
+  EXPECT_FALSE(store.Find(4)) << "a pipe in a bake's place is passed by";
+
+  BakeStore::Tidy(kept.Path(), 2500);
+  EXPECT_FALSE(std::filesystem::exists(side("999999999")));
+  EXPECT_TRUE(std::filesystem::exists(side(std::to_string(getpid()))));
+  EXPECT_TRUE(store.Find(1));
+  EXPECT_EQ(static_cast<int>(store.Find(2).has_value()) + static_cast<int>(store.Find(3).has_value()), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/scene/bake_store.h"
+#include "platform/bake_store.h"
 
 namespace lf::drawing {
 

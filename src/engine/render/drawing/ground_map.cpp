@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/scene/bake_store.h"
+#include "platform/bake_store.h"
 
 namespace lf::drawing {
 namespace {
