@@ -15,8 +15,6 @@ namespace {
 /// More than this share of a world label may not lie under another label or the interface.
 constexpr float kMostCovered = 0.2f;
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 /// What lies on a world label with text in this moment, or nothing.
 std::optional<std::string> Crowding(const Widgets& widgets) {
   const std::vector<Widgets::Placed> placed = widgets.VisiblePlaced();
@@ -25,8 +23,8 @@ std::optional<std::string> Crowding(const Widgets& widgets) {
     for (const Widgets::Placed& other : placed) {
       if (&other == &label || other.canvas == label.canvas) continue;
       if (other.inWorld && (other.button || &other < &label)) continue;
-      const float smaller = std::min(Area(label.bounds), Area(other.bounds));
-      if (Area(label.bounds.Overlap(other.bounds)) > kMostCovered * smaller)
+      const float smaller = std::min(label.bounds.Area(), other.bounds.Area());
+      if (label.bounds.Overlap(other.bounds).Area() > kMostCovered * smaller)
         return fmt::format("\"{}\" under \"{}\" {}", label.text, other.name, other.text);
     }
   }

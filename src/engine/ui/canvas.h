@@ -37,6 +37,9 @@ class Canvas : public Component {
   /// the nearer; the others move a little out of their way, or fade until there is room. At 0 it
   /// stands where its object is and takes no part.
   int crowdRank = 0;
+  /// For a ranked world canvas: it keeps its place whatever lies there, and those of a lower rank make
+  /// way for it. Its own rectangle counts, so one that shows nothing keeps that much room clear.
+  bool keepsPlace = false;
 
   /// Where the crowd has moved it, in pixels, and how far it has faded it (1 is not at all).
   Vec2 CrowdShift() const { return crowd.shift; }

@@ -44,8 +44,6 @@ struct Member {
   float depth;
 };
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 bool Solid(const Shown& shown) {
   if (shown.alpha < kSolidAlpha) return false;
   if (const Image* image = FindEnabled<Image>(*shown.object)) {
@@ -59,11 +57,11 @@ bool Solid(const Shown& shown) {
 /// How much of `rect` the others cover, as a share of its area; overlaps are added up.
 float Covered(const Rect& rect, const std::vector<Rect>& others) {
   float covered = 0;
-  for (const Rect& other : others) covered += Area(rect.Overlap(other));
-  return covered / std::max(Area(rect), 1.0f);
+  for (const Rect& other : others) covered += rect.Overlap(other).Area();
+  return covered / std::max(rect.Area(), 1.0f);
 }
 
-float OffScreen(const Rect& rect, const Rect& screen) { return Area(rect) - Area(rect.Overlap(screen)); }
+float OffScreen(const Rect& rect, const Rect& screen) { return rect.Area() - rect.Overlap(screen).Area(); }
 
 /// Where a label of these bounds finds room, starting from where it stood last; none if nowhere.
 std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rect>& taken,
@@ -102,8 +100,9 @@ void CrowdLayout::Arrange(const World& world, float realSeconds) {
       continue;
     }
     const auto at = memberOf.find(shown.root);
-    if (at == memberOf.end() || !(FindEnabled<Image>(*shown.object) || FindEnabled<Label>(*shown.object)))
-      continue;
+    if (at == memberOf.end()) continue;
+    const bool room = shown.root->keepsPlace && shown.object == &shown.root->object();
+    if (!(room || FindEnabled<Image>(*shown.object) || FindEnabled<Label>(*shown.object))) continue;
     Member& member = members[at->second];
     const Rect bounds = shown.box.Bounds();
     member.depth = shown.depth;
@@ -119,7 +118,8 @@ void CrowdLayout::Arrange(const World& world, float realSeconds) {
   const float slide = std::min(1.0f, realSeconds / kSlideSeconds);
   for (const Member& member : members) {
     Canvas::Crowding& crowd = member.canvas->crowd;
-    const std::optional<Vec2> room = RoomFor(member.bounds, crowd.goal, taken, screen);
+    const std::optional<Vec2> room =
+        member.canvas->keepsPlace ? Vec2(0) : RoomFor(member.bounds, crowd.goal, taken, screen);
     crowd.room = room.has_value();
     if (room) {
       // One that shows up in a crowd starts at its place.

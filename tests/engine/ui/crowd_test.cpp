@@ -8,8 +8,6 @@
 namespace lf {
 namespace {
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 /// A portrait screen, a camera, and tags that stand over posts in the world.
 class CrowdTest : public EngineTest {
  protected:
@@ -41,7 +39,7 @@ class CrowdTest : public EngineTest {
     float worst = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
       for (size_t j = i + 1; j < drawn.size(); ++j)
-        worst = std::max(worst, Area(drawn[i].Overlap(drawn[j])) / Area(drawn[i]));
+        worst = std::max(worst, drawn[i].Overlap(drawn[j]).Area() / drawn[i].Area());
     }
     return worst;
   }
@@ -86,7 +84,7 @@ TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   const Rect panel = *hud.Children().front()->Get<Widget>().ScreenRect();
   Run(0.5f);
   const auto drawn = DrawnRect(tag);
-  EXPECT_TRUE(!drawn || Area(drawn->Overlap(panel)) < 0.05f * Area(*drawn));
+  EXPECT_TRUE(!drawn || drawn->Overlap(panel).Area() < 0.05f * drawn->Area());
   EXPECT_EQ(unranked.Get<Canvas>().CrowdShift(), Vec2(0));
   EXPECT_TRUE(DrawnRect(unranked));
 }

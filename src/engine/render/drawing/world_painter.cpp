@@ -178,9 +178,9 @@ class WorldPainter::State {
     // The nearest surface at each pixel leaves its mark, or none, in the stencil.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
+    DrawRuns(moving, movingBuffers, 0, opaqueRuns, kModelGroundShare, Stencil::Marks);
     glFlush();
-    DrawRuns(outlines, outlineBuffers, 0, outlines.runs.size(), kModelGroundShare, true);
+    DrawRuns(outlines, outlineBuffers, 0, outlines.runs.size(), kModelGroundShare, Stencil::Marks);
     glDisable(GL_STENCIL_TEST);
     glFlush();
 
@@ -264,8 +264,8 @@ class WorldPainter::State {
   }
 
   // Where a figure that must stay in sight is hidden, its flat shape is laid over what hides it. The
-  // stencil holds where such figures show, so that none is shaded where one of its parts is before
-  // another, and each pixel is shaded once.
+  // stencil holds the rank of such figures where they show, so that none is shaded where one of its own
+  // parts or one of a rank as high stands before it, and each pixel is shaded once for each rank.
   void DrawSeenThrough(size_t first) {
     if (first == moving.runs.size()) return;
     glEnable(GL_STENCIL_TEST);
@@ -273,9 +273,8 @@ class WorldPainter::State {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -kOwnSurfaceOffset);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glDepthFunc(GL_GREATER);
-    DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0);
+    DrawRuns(moving, movingBuffers, first, moving.runs.size(), 0, Stencil::Over);
     glDepthFunc(GL_LESS);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
@@ -286,16 +285,24 @@ class WorldPainter::State {
     glBindTexture(GL_TEXTURE_2D, groundTexture);
   }
 
-  /// With `marking`, each run leaves 1 in the stencil where it shows if it marks, and 0 if not.
+  enum class Stencil {
+    Kept,
+    /// Each run leaves its mark in the stencil where it shows.
+    Marks,
+    /// Each run shows only where the stencil holds a lower mark than its own.
+    Over,
+  };
+
   void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end, float groundShare,
-                bool marking = false) {
+                Stencil stencil = Stencil::Kept) {
     buffers.Bind();
     for (size_t i = first; i < end; ++i) {
       const Batch::Run& run = batch.runs[i];
       const size_t endIndex = i + 1 < batch.runs.size() ? batch.runs[i + 1].firstIndex : batch.indices.size();
       const auto count = static_cast<GLsizei>(endIndex - run.firstIndex);
       if (count == 0) continue;
-      if (marking) glStencilFunc(GL_ALWAYS, run.surface.marks ? 1 : 0, 0xFF);
+      if (stencil == Stencil::Marks) glStencilFunc(GL_ALWAYS, run.surface.marks, 0xFF);
+      if (stencil == Stencil::Over) glStencilFunc(GL_GREATER, run.surface.marks, 0xFF);
       Use(run.surface, groundShare);
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
