@@ -41,8 +41,8 @@ void WriteLateSave(Session& session, int map) {
   prefs.Set(keys::kMap, map);
   prefs.Set(keys::kMapFake, map);
   prefs.Set(keys::kLevel, map);
-  for (const auto& [key, level] : {std::pair{keys::kHelpers, 8},
-                                   {keys::kHelpersFake, 8},
+  for (const auto& [key, level] : {std::pair{keys::kHelpers, 9},
+                                   {keys::kHelpersFake, 9},
                                    {keys::kDamage, 12},
                                    {keys::kDamageFake, 12},
                                    {keys::kFireRate, 10},

@@ -76,6 +76,35 @@ TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
   EXPECT_TRUE(DrawnRect(*tags[1])) << "once the others have gone";
 }
 
+// A ranked canvas that keeps its place, such as the room the player takes, shows nothing and never moves;
+// the lower ranks give way to it, and the higher do not.
+TEST_F(CrowdTest, WhatKeepsItsPlaceIsKeptClearOfTheLowerRanksOnly) {
+  const auto addRoom = [this](Vec3 place) -> Object& {
+    Object& room = AddWorldCanvas(world.Create("Post", place), "Room", {});
+    room.Get<Canvas>().crowdRank = crowd::kPlayer;
+    room.Get<Canvas>().keepsPlace = true;
+    room.Add<Widget>().size = {100, 100};
+    return room;
+  };
+  Object& signsRoom = addRoom({0, 4, 0});
+  Object& sign = AddTag({0, 4, 0}, crowd::kSign, "Sign");
+  Object& room = addRoom({0, -2, 0});
+  std::vector<Object*> lower;
+  for (const int rank : {crowd::kHealthBar, crowd::kCrewBadge, crowd::kPriceTag})
+    lower.push_back(&AddTag({0, -2, 0}, rank));
+  Run(0.5f);
+  EXPECT_EQ(room.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_EQ(signsRoom.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_EQ(sign.Get<Canvas>().CrowdShift(), Vec2(0)) << "a higher rank stays on it";
+  const Rect kept = ScreenBoxOf(room)->Bounds();
+  for (const Object* tag : lower) {
+    const auto drawn = DrawnRect(*tag);
+    ASSERT_TRUE(drawn) << "each finds room beside it";
+    EXPECT_LT(drawn->Overlap(kept).Area(), 0.05f * drawn->Area());
+  }
+  EXPECT_LT(WorstOverlap(lower), 0.05f);
+}
+
 TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   Object& hud = AddScreen(world, "Hud", order::kHud);
   AddPanel(hud, "Panel", Sized(700, 300));
