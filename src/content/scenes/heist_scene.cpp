@@ -27,6 +27,9 @@
 namespace lf {
 namespace {
 
+/// A wide window comes as near as a portrait screen with as many pixels, so that the crew stand as tall.
+constexpr float kWideCloseUp = 0.5f;
+
 // Sparkles at the truck whenever the take grows.
 void AddDeliverySparkle(CompanionsManager& crew) {
   ParticleSystem& sparkle = AddSparkle(*crew.exportPos);
@@ -85,7 +88,7 @@ void BuildHeistScene(World& world) {
   heist.playerController = player;
   heist.player = player.object();
   heist.confetti = AddConfetti(player.object());
-  AddFollowCamera(world, player.object());
+  AddFollowCamera(world, player.object(), 16, kWideCloseUp);
   heist.lightAnim = AddAlarmLight(AddNightLighting(world));
 
   const Truck truck = AddTruck(world);
