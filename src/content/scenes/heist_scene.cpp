@@ -28,7 +28,7 @@ namespace lf {
 namespace {
 
 /// A wide window comes halfway nearer, so that the crew on a 1280x720 window stand about as tall as on a
-/// 540x960 phone, while as much of the way ahead shows as on a portrait screen two thirds as high.
+/// 540x960 phone, while as much of the way ahead shows as on a portrait screen three quarters as high.
 constexpr float kWideCloseUp = 0.5f;
 
 // Sparkles at the truck whenever the take grows.
