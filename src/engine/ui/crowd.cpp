@@ -111,23 +111,42 @@ void CrowdLayout::Arrange(const World& world, float realSeconds) {
                                                  glm::max(member.bounds.max, bounds.max)};
   }
   std::erase_if(members, [](const Member& member) { return member.bounds.Empty(); });
-  std::ranges::stable_sort(
-      members, {}, [](const Member& member) { return std::tuple(-member.canvas->crowdRank, member.depth); });
+  // Of equals, those shown in the last layout keep their turn in it, so that two at nearly one distance
+  // do not take each other's place each time the nearer of them changes, and so never settle.
+  const std::uint64_t last = layouts++;
+  std::ranges::stable_sort(members, {}, [last](const Member& member) {
+    const Canvas::Crowding& crowd = member.canvas->crowd;
+    const bool held = crowd.laidOutIn == last && crowd.room;
+    return std::tuple(-member.canvas->crowdRank, !held, held ? crowd.order : 0, member.depth);
+  });
 
   const float fade = realSeconds / kFadeSeconds;
   const float slide = std::min(1.0f, realSeconds / kSlideSeconds);
-  for (const Member& member : members) {
+  // Where those before stand as they are drawn this frame, so that one still sliding to its place
+  // fades rather than pass over them.
+  std::vector<Rect> drawn = taken;
+  for (size_t order = 0; order < members.size(); ++order) {
+    const Member& member = members[order];
     Canvas::Crowding& crowd = member.canvas->crowd;
+    // One that was hidden comes back at its own place, not where it had been moved to.
+    if (crowd.laidOutIn != last) crowd.shift = crowd.goal = Vec2(0);
     const std::optional<Vec2> room =
         member.canvas->keepsPlace ? Vec2(0) : RoomFor(member.bounds, crowd.goal, taken, screen);
     crowd.room = room.has_value();
+    crowd.laidOutIn = layouts;
+    crowd.order = order;
     if (room) {
       // One that shows up in a crowd starts at its place.
       if (crowd.alpha <= 0) crowd.shift = *room;
       crowd.goal = *room;
       taken.push_back(member.bounds.Moved(*room));
+      // On its way there it still stands where it is drawn.
+      if (crowd.shift != crowd.goal) taken.push_back(member.bounds.Moved(crowd.shift));
     }
     crowd.shift += (crowd.goal - crowd.shift) * slide;
+    const Rect there = member.bounds.Moved(crowd.shift);
+    if (crowd.room && !member.canvas->keepsPlace) crowd.room = Covered(there, drawn) <= kRoomyOverlap;
+    if (crowd.room) drawn.push_back(there);
     crowd.alpha = Clamp01(crowd.alpha + (crowd.room ? fade : -fade));
   }
 }

@@ -23,6 +23,14 @@ class CrowdTest : public EngineTest {
     return canvas;
   }
 
+  /// A health bar, which has no text, over a post.
+  Object& AddBarAt(Vec3 place) {
+    Object& canvas = AddWorldCanvas(world.Create("Post", place), "Bar", {});
+    canvas.Get<Canvas>().crowdRank = crowd::kHealthBar;
+    AddBar(canvas, "Health", Sized(116, 24), kWhite);
+    return canvas;
+  }
+
   /// Where each tag is drawn, and none if it is not.
   std::optional<Rect> DrawnRect(const Object& canvas) const {
     const Object& bubble = *canvas.Children().front();
@@ -58,6 +66,26 @@ TEST_F(CrowdTest, TagsAtOnePlaceStackOverItAndAllOfThemShow) {
     const Vec2 own{camera->WorldToScreen(tag->Position())};
     EXPECT_LT(glm::distance(DrawnRect(*tag)->Center(), own), 2.5f * height) << "and stays by its object";
   }
+}
+
+// Fighters mill about at nearly one distance from the camera, so which of them is the nearer changes from
+// frame to frame. Their bars must not trade places each time, or they never settle and are drawn over one
+// another on their way.
+TEST_F(CrowdTest, BarsOfFightersThatTradeTheNearestPlaceStillNeverLieOnOneAnother) {
+  std::vector<Object*> bars;
+  for (const float x : {0.0f, 0.05f, -0.1f, 0.3f}) bars.push_back(&AddBarAt({x, 0, 0}));
+  float worst = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const float sway = 0.02f * static_cast<float>((frame + i) % 2 ? 1 : -1);
+      bars[i]->Parent()->SetPosition(bars[i]->Parent()->Position() * Vec3(1, 1, 0) + Vec3(0, 0, sway));
+    }
+    Step(1);
+    if (frame > 30) worst = std::max(worst, WorstOverlap(bars));
+  }
+  EXPECT_LT(worst, 0.1f);
+  EXPECT_TRUE(std::ranges::all_of(bars, [this](const Object* bar) { return DrawnRect(*bar).has_value(); }))
+      << "a few bars find room by one another";
 }
 
 TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
