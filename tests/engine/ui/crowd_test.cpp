@@ -24,26 +24,26 @@ class CrowdTest : public EngineTest {
   }
 
   /// A health bar, which has no text, over a post.
-  Object& AddBarAt(Vec3 place) {
+  Object& AddBarAt(Vec3 place, int rank = crowd::kHealthBar) {
     Object& canvas = AddWorldCanvas(world.Create("Post", place), "Bar", {});
-    canvas.Get<Canvas>().crowdRank = crowd::kHealthBar;
+    canvas.Get<Canvas>().crowdRank = rank;
     AddBar(canvas, "Health", Sized(116, 24), kWhite);
     return canvas;
   }
 
-  /// Where each tag is drawn, and none if it is not.
-  std::optional<Rect> DrawnRect(const Object& canvas) const {
+  /// Where each tag is drawn at least this clearly, and none if it is not.
+  std::optional<Rect> DrawnRect(const Object& canvas, float faintest = 0) const {
     const Object& bubble = *canvas.Children().front();
     for (const Shown& shown : Survey(world))
-      if (shown.object == &bubble) return shown.box.Bounds();
+      if (shown.object == &bubble && shown.alpha >= faintest) return shown.box.Bounds();
     return std::nullopt;
   }
 
   /// The largest share of one drawn tag that another covers.
-  float WorstOverlap(const std::vector<Object*>& tags) const {
+  float WorstOverlap(const std::vector<Object*>& tags, float faintest = 0) const {
     std::vector<Rect> drawn;
     for (const Object* tag : tags)
-      if (const auto rect = DrawnRect(*tag)) drawn.push_back(*rect);
+      if (const auto rect = DrawnRect(*tag, faintest)) drawn.push_back(*rect);
     float worst = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
       for (size_t j = i + 1; j < drawn.size(); ++j)
@@ -86,6 +86,26 @@ TEST_F(CrowdTest, BarsOfFightersThatTradeTheNearestPlaceStillNeverLieOnOneAnothe
   EXPECT_LT(worst, 0.1f);
   EXPECT_TRUE(std::ranges::all_of(bars, [this](const Object* bar) { return DrawnRect(*bar).has_value(); }))
       << "a few bars find room by one another";
+}
+
+// A bar moved off its place slides to a new one when one of a higher rank comes to stand there; on its
+// way it fades rather than be drawn plainly over what it passes.
+TEST_F(CrowdTest, ABarThatSlidesPastAnotherFadesOnItsWay) {
+  Object& below = AddBarAt({0, 0, 0});
+  Object& above = AddBarAt({0, 0, 0.1f});
+  Run(0.5f);
+  ASSERT_GT(above.Get<Canvas>().CrowdShift().y, 0) << "the farther moves up out of the way";
+  const Vec2 there = Vec2(camera->WorldToScreen(above.Position())) + above.Get<Canvas>().CrowdShift();
+  Object& sign = AddBarAt(camera->ScreenToWorld({there, 20}), crowd::kSign);
+  // The sign shows at once over it, and it takes a few frames to fade.
+  Run(0.1f);
+  float worst = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step(1);
+    worst = std::max(worst, WorstOverlap({&below, &above, &sign}, 0.5f));
+  }
+  EXPECT_LT(worst, 0.1f);
+  EXPECT_TRUE(DrawnRect(above, 0.99f)) << "once it has found room";
 }
 
 TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
