@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/scenes/map_scene.h"
+#include "engine/ui/layout.h"
 #include "frame/keys.h"
 #include "frame/scene_id.h"
+#include "heist/level_manager.h"
 #include "platform/user_folder.h"
 #include "playtest/autopilot.h"
 #include "playtest/session.h"
@@ -15,8 +19,6 @@ namespace {
 /// More than this share of a world label may not lie under another label or the interface.
 constexpr float kMostCovered = 0.2f;
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 /// What lies on a world label with text in this moment, or nothing.
 std::optional<std::string> Crowding(const Widgets& widgets) {
   const std::vector<Widgets::Placed> placed = widgets.VisiblePlaced();
@@ -25,9 +27,36 @@ std::optional<std::string> Crowding(const Widgets& widgets) {
     for (const Widgets::Placed& other : placed) {
       if (&other == &label || other.canvas == label.canvas) continue;
       if (other.inWorld && (other.button || &other < &label)) continue;
-      const float smaller = std::min(Area(label.bounds), Area(other.bounds));
-      if (Area(label.bounds.Overlap(other.bounds)) > kMostCovered * smaller)
+      const float smaller = std::min(label.bounds.Area(), other.bounds.Area());
+      if (label.bounds.Overlap(other.bounds).Area() > kMostCovered * smaller)
         return fmt::format("\"{}\" under \"{}\" {}", label.text, other.name, other.text);
+    }
+  }
+  return std::nullopt;
+}
+
+/// What lies on a ranked world canvas in this moment, or nothing. Unlike `Crowding` it looks at what
+/// has no text too, such as health bars and order arrows, from what the screen shows of each canvas.
+std::optional<std::string> Overlaid(const World& world) {
+  constexpr float kShown = 0.5f;
+  std::map<const Canvas*, Rect> drawn;
+  for (const Shown& shown : Survey(world)) {
+    if (!shown.inWorld || shown.root->crowdRank == 0 || shown.alpha < kShown) continue;
+    if (!FindEnabled<Image>(*shown.object) && !FindEnabled<Label>(*shown.object)) continue;
+    const Rect bounds = shown.clip.Overlap(shown.box.Bounds());
+    if (bounds.Empty()) continue;
+    Rect& all = drawn[shown.root];
+    all = all.Empty() ? bounds : Rect{glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+  }
+  const auto nameOf = [](const Canvas* canvas) {
+    const Object& object = canvas->object();
+    return object.name + (object.Parent() ? " of " + object.Parent()->name : "");
+  };
+  for (auto one = drawn.begin(); one != drawn.end(); ++one) {
+    for (auto other = std::next(one); other != drawn.end(); ++other) {
+      const float smaller = std::min(one->second.Area(), other->second.Area());
+      if (one->second.Overlap(other->second).Area() > kMostCovered * smaller)
+        return fmt::format("{} on {}", nameOf(one->first), nameOf(other->first));
     }
   }
   return std::nullopt;
@@ -43,8 +72,8 @@ void WriteLateSave(Session& session, int map) {
   prefs.Set(keys::kMap, map);
   prefs.Set(keys::kMapFake, map);
   prefs.Set(keys::kLevel, map);
-  for (const auto& [key, level] : {std::pair{keys::kHelpers, 8},
-                                   {keys::kHelpersFake, 8},
+  for (const auto& [key, level] : {std::pair{keys::kHelpers, 9},
+                                   {keys::kHelpersFake, 9},
                                    {keys::kDamage, 12},
                                    {keys::kDamageFake, 12},
                                    {keys::kFireRate, 10},
@@ -100,6 +129,42 @@ TEST(Readable, WorldLabelsLieNeitherOnOneAnotherNorOnTheInterface) {
     }
   }
   EXPECT_GT(moments, 100);
+  EXPECT_LE(crowded.size(), static_cast<size_t>(moments / 20)) << testing::PrintToString(crowded);
+}
+
+// In a final battle, enemies crowd round the player and a crew of nine: their health bars, and the
+// carriers' order arrows, give way to one another and to the player's own bar rather than pile up.
+TEST(Readable, BarsAndArrowsLieNotOnOneAnotherInAFinalBattle) {
+  constexpr float kEvery = 2;
+  // The take is counted as stolen early, and so the battle starts, so that the looks need not wait for
+  // the crew to carry it all.
+  constexpr float kBattleFrom = 10;
+  constexpr float kSeconds = 50;
+  int moments = 0;
+  std::vector<std::string> crowded;
+  for (const glm::ivec2& size : {glm::ivec2(540, 960), {360, 640}, {1080, 2400}, {1280, 720}}) {
+    for (const int map : {8, 16}) {
+      const TemporaryFolder folder;
+      Session session({.platform = {folder.Path()}, .size = size});
+      WriteLateSave(session, map);
+      session.game.Start(SceneId::Heist);
+      session.Step();
+      Autopilot pilot(session);
+      for (float played = 0; played < kSeconds; played += kEvery) {
+        if (pilot.Play(kEvery)) break;
+        LevelManager* heist = LevelManager::In(session.world);
+        if (!heist || heist->gameOver || heist->escaped || heist->levelCompleted) break;
+        if (played >= kBattleFrom && !heist->finalBattle) {
+          while (heist->imagesStolen < heist->paintingCount) heist->StoleImage();
+        }
+        if (!heist->finalBattle) continue;
+        ++moments;
+        if (const auto what = Overlaid(session.world))
+          crowded.push_back(fmt::format("map {} at {}x{}, {:.0f} s: {}", map, size.x, size.y, played, *what));
+      }
+    }
+  }
+  EXPECT_GT(moments, 80);
   EXPECT_LE(crowded.size(), static_cast<size_t>(moments / 20)) << testing::PrintToString(crowded);
 }
 

@@ -29,13 +29,13 @@ struct ScreenSize {
 /// The game at one size of screen, on a save with the tutorial done and `map` next.
 class SeenTest : public testing::TestWithParam<ScreenSize> {
  protected:
-  Session& Open(SceneId scene, int map) {
+  Session& Open(SceneId scene, int map, int helpers = 3) {
     session.emplace(GameOptions{.platform = {folder.Path()}, .size = {GetParam().width, GetParam().height}});
     Preferences& prefs = session->game.platform.prefs;
     for (const IntKey key : {keys::kTutorial, keys::kRated, keys::kAttempt}) prefs.Set(key, 1);
     prefs.Set(keys::kMap, map);
     prefs.Set(keys::kMapFake, map);
-    prefs.Set(keys::kHelpers, 3);
+    prefs.Set(keys::kHelpers, helpers);
     session->game.Start(scene);
     session->Step();
     return *session;
@@ -62,14 +62,15 @@ bool BeingPlayed(Session& session) {
   return session.game.engine.scenes.ActiveIndex() == static_cast<int>(SceneId::Hideout);
 }
 
-// The autopilot plays the hideout and three heists, the last a late one, and is looked at now and then.
+// The autopilot plays the hideout and three heists, the last two late ones with a crew of nine, and is
+// looked at now and then.
 TEST_P(SeenTest, ThePlayerAndTheCarriersAreAtLeastHalfSeenInAllButARareMoment) {
   std::vector<std::string> looks;
   std::vector<std::string> hidden;
-  for (const auto& [scene, map, count] :
-       {std::tuple(SceneId::Hideout, 4, 4), std::tuple(SceneId::Heist, 0, 7),
-        std::tuple(SceneId::Heist, 9, 7), std::tuple(SceneId::Heist, 16, 7)}) {
-    Session& game = Open(scene, map);
+  for (const auto& [scene, map, count, helpers] :
+       {std::tuple(SceneId::Hideout, 4, 4, 3), std::tuple(SceneId::Heist, 0, 7, 3),
+        std::tuple(SceneId::Heist, 9, 7, 9), std::tuple(SceneId::Heist, 16, 7, 9)}) {
+    Session& game = Open(scene, map, helpers);
     Autopilot pilot(game);
     for (int look = 0; look < count; ++look) {
       const double until = game.world.Time() + kSecondsBetweenLooks;
@@ -114,6 +115,32 @@ TEST_P(SeenTest, ThePlayerIsSeenBehindWhatStandsBeforeThem) {
     const Object& player = game.world.GetByTag(tags::kPlayer);
     EXPECT_GE(SeenOf(game, std::vector{&player}).at(0).Share(), kNearlyAll);
   }
+}
+
+// A crew of nine, five of them carrying, crowd the screen before the player: the player's shape shows
+// through theirs, and nothing of the world's labels lies on the player.
+TEST_P(SeenTest, ThePlayerIsSeenThroughACrowdOfCarriers) {
+  constexpr double kNearlyAll = 0.9;
+  constexpr int kCrew = 9;
+  constexpr int kCarriers = 5;
+  Session& game = Open(SceneId::Heist, 9, kCrew);
+  game.Wait(2);
+  const Object& player = game.world.GetByTag(tags::kPlayer);
+  std::vector<CompanionMovement*> helpers;
+  for (const auto& object : game.world.Objects()) {
+    if (auto* helper = object->Find<CompanionMovement>(); helper && object->Active())
+      helpers.push_back(helper);
+  }
+  ASSERT_EQ(helpers.size(), static_cast<size_t>(kCrew));
+  for (int i = 0; i < kCarriers; ++i) helpers[static_cast<size_t>(i)]->carryingPainting = true;
+  game.Step();
+  // Nearer the camera than the player, in a row that covers the figure on the screen.
+  for (size_t i = 0; i < helpers.size(); ++i) {
+    const float across = 0.35f * (static_cast<float>(i % 3) - 1);
+    const float nearer = 0.9f + 0.6f * static_cast<float>(i / 3);
+    helpers[i]->object().SetPosition(player.Position() + Vec3(across, 0, -nearer));
+  }
+  EXPECT_GE(SeenOf(game, std::vector{&player}).at(0).Share(), kNearlyAll);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeenTest,

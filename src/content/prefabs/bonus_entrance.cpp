@@ -6,7 +6,7 @@
 #include "content/prefabs/effects.h"
 #include "content/prefabs/figure.h"
 #include "content/prefabs/people.h"
-#include "content/prefabs/sight.h"
+#include "content/prefabs/thin_over_crew.h"
 #include "content/screens/game_kit.h"
 #include "engine/physics/collider.h"
 #include "frame/layers.h"

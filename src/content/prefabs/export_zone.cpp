@@ -7,13 +7,12 @@
 #include "actors/loot/export.h"
 #include "actors/loot/loot.h"
 #include "actors/loot/statue.h"
-#include "actors/player/player_controller.h"
 #include "content/prefabs/people.h"
+#include "content/prefabs/thin_over_crew.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/kit.h"
-#include "frame/global_ref.h"
 #include "frame/parameters.h"
 #include "heist/level_manager.h"
 
@@ -23,13 +22,6 @@ namespace {
 constexpr Vec2 kZoneSize{4.6f, 3.4f};
 constexpr float kHintHeight = 0.12f;
 constexpr float kHintDistance = 1.9f;
-// The signs are drawn over the world, so they hide a player who stands up to this far before them, or
-// just behind them, since a standing figure reaches up the screen.
-constexpr float kSignsHideAcross = 2.4f;
-constexpr float kSignsHideNearer = 3.6f;
-constexpr float kSignsHideFurther = 1;
-constexpr float kSeenThroughAlpha = 0.3f;
-constexpr float kSignFadeRate = 8;
 constexpr float kPopSeconds = 0.2f;
 
 void BuildMarking(MeshBuilder& b) {
@@ -63,22 +55,6 @@ MeshPtr MakeArrow(Color color) {
     b.glow = 0.8f;
     b.Prism({{0, 0.72f}, {0.68f, -0.34f}, {0, -0.1f}, {-0.68f, -0.34f}}, 0, 0.04f, theme::kInk);
     b.Prism({{0, 0.52f}, {0.44f, -0.16f}, {0, 0.01f}, {-0.44f, -0.16f}}, 0, 0.09f, color);
-  });
-}
-
-// The signs stand at the zone's near edge, and thin out while the player is where they would hide it.
-void SeeThroughWhenBehind(Object& zone, Object& canvas) {
-  Group& group = canvas.Add<Group>();
-  canvas.Add<Animator>().AddMotion([&zone, &group](Animator&, float dt) {
-    const PlayerController* player = GlobalRef::playerController.Get();
-    bool behind = false;
-    if (player) {
-      const Vec3 local = zone.ToLocal(player->object().Position()) + kForward * kZoneSize.y / 2.0f;
-      behind =
-          std::abs(local.x) < kSignsHideAcross && local.z > -kSignsHideNearer && local.z < kSignsHideFurther;
-    }
-    const float goal = behind ? kSeenThroughAlpha : 1;
-    group.alpha += (goal - group.alpha) * Clamp01(kSignFadeRate * dt);
   });
 }
 
@@ -127,7 +103,7 @@ Export& AddExportZone(World& world) {
   zone.fightSign = AddSign(canvas, "Fight Sign", "FIGHT!", "sword", theme::kAlarm);
   zone.escapeSign->SetActive(false);
   zone.fightSign->SetActive(false);
-  SeeThroughWhenBehind(root, canvas);
+  ThinWhileOverTheCrew(canvas);
 
   zone.stealSlider = AddBar(canvas, "Hand Over", At(0, 28, 300, 40), theme::kGold);
   zone.stealSlider->easeSeconds = 0;

@@ -31,6 +31,10 @@ constexpr float kPlayerSpeed = 5;
 constexpr float kSeenThroughAlpha = 0.7f;
 // The player's shape where something hides them: a cold colour that no warm room wears.
 constexpr Color kPlayerSeenThrough = Rgb(0x5CE1FF);
+/// What the player's figure covers on the screen, about, in world canvas units.
+constexpr Vec2 kPlayerRoom{64, 110};
+/// Above the carriers', so that the player's shape shows through a crowd of them.
+constexpr int kPlayerSeenThroughRank = 2;
 constexpr float kPlayerHealth = 3;
 constexpr float kPlayerRange = 7;
 constexpr float kHelperSpeed = 5.5f;
@@ -214,10 +218,19 @@ PlayerController& AddPlayer(World& world, Vec3 floorPosition, bool armed) {
   auto& health = player.Add<PlayerHealth>();
   health.maxHealth = kPlayerHealth;
   health.healthBar = AddHealthBar(player, kOverhead, theme::kGo);
+  health.healthBar->object().Parent()->Get<Canvas>().crowdRank = crowd::kPlayersHealthBar;
+  // The world's tags, arrows and bars stand clear of the player.
+  Object& room = AddWorldCanvas(player, "Player Room", {});
+  room.Get<Canvas>().crowdRank = crowd::kPlayer;
+  room.Get<Canvas>().keepsPlace = true;
+  room.Add<Widget>().size = kPlayerRoom;
   player.Add<PlayerInput>();
   player.Add<PlayerCollisions>();
   if (armed) ArmPlayer(controller, figure);
-  for (SeenThrough* part : SeeThrough(figure)) part->color = kPlayerSeenThrough.WithAlpha(kSeenThroughAlpha);
+  for (SeenThrough* part : SeeThrough(figure)) {
+    part->color = kPlayerSeenThrough.WithAlpha(kSeenThroughAlpha);
+    part->rank = kPlayerSeenThroughRank;
+  }
   return controller;
 }
 
@@ -260,10 +273,15 @@ Object& MakeHelper(World& world) {
     part->color = paint::kGold.WithAlpha(kSeenThroughAlpha);
     parts.emplace_back(part);
   }
-  figure.animator.AddMotion([parts = std::move(parts), movement = Ref(movement)](Animator&, float) {
-    for (const Ref<SeenThrough>& part : parts) part->SetEnabled(movement->Carrying());
+  figure.animator.AddMotion([parts = std::move(parts), helper = Ref(helper)](Animator&, float) {
+    for (const Ref<SeenThrough>& part : parts) part->SetEnabled(KeptInSight(*helper));
   });
   return helper;
+}
+
+bool KeptInSight(const Object& actor) {
+  const auto* helper = actor.Find<CompanionMovement>();
+  return actor.tag == tags::kPlayer || (helper && helper->Carrying());
 }
 
 Object& MakeGuard(World& world) {

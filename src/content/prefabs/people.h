@@ -24,6 +24,10 @@ Object& MakeGuard(World& world);
 Object& MakeBigGuard(World& world);
 Object& MakeGunner(World& world);
 
+/// The player, and a helper who carries the take: their shapes show through whatever hides them, and
+/// what floats over the world thins out over them.
+bool KeptInSight(const Object& actor);
+
 /// Every scene in which shots can be fired needs these.
 void AddTracerPools(World& world);
 

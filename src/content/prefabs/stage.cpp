@@ -63,14 +63,16 @@ void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect) {
 
 Vec3 FollowOffset(float unitsAcross) { return ViewOffset(unitsAcross) + kForward * kLookAhead; }
 
-VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross) {
+VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross, float wideCloseUp) {
   VirtualCamera& view = AddViewCamera(world, "Follow Camera", target.Position(), unitsAcross);
   view.follow = target;
   view.followOffset = FollowOffset(unitsAcross);
   view.damping = Vec3(kFollowDamping);
   view.object().Add<CameraNoise>();
 
-  Object& camera = AddMainCamera(world).object();
+  Camera& main = AddMainCamera(world);
+  main.wideCloseUp = wideCloseUp;
+  Object& camera = main.object();
   camera.SetPosition(target.Position() + view.followOffset);
   camera.SetRotation(view.object().Rotation());
   return view;

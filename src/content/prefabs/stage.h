@@ -19,8 +19,8 @@ VirtualCamera& AddViewCamera(World& world, std::string name, Vec3 focus, float u
 /// The main camera, and a view of the whole of a rectangle of (x, z) on a screen `aspect` times as wide as
 /// high.
 void AddOverviewCamera(World& world, Vec2 low, Vec2 high, float aspect);
-/// The main camera, and a view that follows `target` and can be shaken.
-VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross = 16);
+/// The main camera, and a view that follows `target` and can be shaken. `wideCloseUp` goes to the camera.
+VirtualCamera& AddFollowCamera(World& world, Object& target, float unitsAcross = 16, float wideCloseUp = 0);
 /// Where a follow camera that shows that many units across stands from what it follows.
 Vec3 FollowOffset(float unitsAcross = 16);
 

@@ -27,6 +27,10 @@
 namespace lf {
 namespace {
 
+/// A wide window comes halfway nearer, so that the crew on a 1280x720 window stand about as tall as on a
+/// 540x960 phone, while as much of the way ahead shows as on a portrait screen three quarters as high.
+constexpr float kWideCloseUp = 0.5f;
+
 // Sparkles at the truck whenever the take grows.
 void AddDeliverySparkle(CompanionsManager& crew) {
   ParticleSystem& sparkle = AddSparkle(*crew.exportPos);
@@ -85,7 +89,7 @@ void BuildHeistScene(World& world) {
   heist.playerController = player;
   heist.player = player.object();
   heist.confetti = AddConfetti(player.object());
-  AddFollowCamera(world, player.object());
+  AddFollowCamera(world, player.object(), 16, kWideCloseUp);
   heist.lightAnim = AddAlarmLight(AddNightLighting(world));
 
   const Truck truck = AddTruck(world);

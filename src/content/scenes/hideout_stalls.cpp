@@ -3,7 +3,7 @@
 #include "content/models/garage.h"
 #include "content/models/people.h"
 #include "content/models/weapons.h"
-#include "content/prefabs/sight.h"
+#include "content/prefabs/thin_over_crew.h"
 #include "content/scenes/hideout_parts.h"
 #include "content/screens/hideout_screens.h"
 #include "engine/physics/collider.h"

@@ -112,7 +112,7 @@ void AddBonusScreens(BonusManager& bonus) {
   Object& hud = AddScreen(bonus.world(), "HUD", order::kHud);
   AddEnding(hud, bonus);
 
-  const AlarmClockLooks clock = AddAlarmClock(hud);
+  const AlarmClockLooks clock = AddAlarmClock(hud, hud);
   bonus.firstTimer = clock.intro;
   bonus.bigTimerText = clock.introTime;
   bonus.secondTimer = clock.clock;

@@ -86,8 +86,8 @@ void AddEscapeOffer(Object& hud, LevelManager& heist, Export& zone) {
 
 }  // namespace
 
-AlarmClockLooks AddAlarmClock(Object& hud) {
-  Object& intro = AddPanel(hud, "Alarm Intro", At(kTop, 0, -520, 680, 330));
+AlarmClockLooks AddAlarmClock(Object& hud, Object& cards) {
+  Object& intro = AddPanel(cards, "Alarm Intro", At(kTop, 0, -520, 680, 330));
   AddBanner(intro, "Alarm Intro Title", At(kTop, 0, 0, 520, 110), "ALARM IN", theme::kAlarm);
   Label& introTime = AddLabel(intro, "Big Timer", At(0, -22, 620, 170), {}, 132);
   introTime.style.icon = "alarm";
@@ -150,12 +150,14 @@ Button& AddEscapeButton(Object& hud) {
 void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   Object& hud = AddScreen(heist.world(), "Heist Hud", order::kHud);
   hud.Get<Canvas>().spansWideWindow = true;
-  // The clock, the bars and the notices stand one under another in a column. On a portrait screen it
-  // is the middle of the screen; a wide window has it at its left side, clear of the player.
+  // The clock and the bars stand one under another in a column. On a portrait screen it is the middle
+  // of the screen; a wide window has it at its left side, clear of the player. The cards and notices
+  // come and go in the middle of any screen.
   Object& stack = AddWidget(hud, "Stack",
                             {kBottomLeft, kTopLeft, {kScreenCanvasSize.x / 2, 0}, {kScreenCanvasSize.x, 0}});
+  Object& cards = AddWidget(hud, "Cards", {kBottom, kTop, {0, 0}, {kScreenCanvasSize.x, 0}});
 
-  const AlarmClockLooks clock = AddAlarmClock(stack);
+  const AlarmClockLooks clock = AddAlarmClock(stack, cards);
   heist.firstTimer = clock.intro;
   heist.bigTimerText = clock.introTime;
   heist.secondTimer = clock.clock;
@@ -178,9 +180,9 @@ void AddHeistHud(LevelManager& heist, CompanionsManager& crew, Export& zone) {
   crew.moneyShower = MakeMoneyPopup;
   crew.helperDeadShower = MakeLostHelperNotice;
 
-  AddWaveNotices(stack, heist);
+  AddWaveNotices(cards, heist);
   AddFinalBattleBar(stack, heist);
-  heist.locked = AddAlarmBanner(stack, "ALARM! LOOT LOCKED\n<size=42>Load the truck and get away");
+  heist.locked = AddAlarmBanner(cards, "ALARM! LOOT LOCKED\n<size=42>Load the truck and get away");
   AddEscapeOffer(hud, heist, zone);
 }
 

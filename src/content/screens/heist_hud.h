@@ -16,7 +16,8 @@ struct AlarmClockLooks {
   Object& clock;
   Label& time;
 };
-AlarmClockLooks AddAlarmClock(Object& hud);
+/// The clock's chip on `hud`, and the card that opens with it on `cards`.
+AlarmClockLooks AddAlarmClock(Object& hud, Object& cards);
 
 struct StolenBarLooks {
   /// Shown until its bool "Show" is cleared.

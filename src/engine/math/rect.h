@@ -13,6 +13,8 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
+  /// 0 when empty.
+  float Area() const { return Empty() ? 0 : Size().x * Size().y; }
   bool Empty() const { return !(max.x > min.x && max.y > min.y); }
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

@@ -18,7 +18,9 @@ Vec2 Camera::ScreenSize() const { return world().Service<Graphics>().screenSize;
 
 Vec2 Camera::HalfExtent(Vec2 screenSize) const {
   const float aspect = screenSize.x / screenSize.y;
-  const float up = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0f, kDesignAspect / aspect);
+  const float wider = std::max(1.0f, aspect / kDesignAspect);
+  const float up = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0f, kDesignAspect / aspect) /
+                   std::pow(wider, wideCloseUp / 2);
   return {up * aspect, up};
 }
 

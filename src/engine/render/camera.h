@@ -18,8 +18,12 @@ struct Ray {
 /// Screen points are pixels from the bottom left corner.
 class Camera : public Listed<Camera> {
  public:
-  /// Degrees from bottom to top of a 9:16 screen. Any other shape shows that much and more.
+  /// Degrees from bottom to top of a 9:16 screen. Any other shape shows that much and more, unless it is
+  /// wider and `wideCloseUp` brings the view nearer.
   float fieldOfView = 45;
+  /// On a screen wider than 9:16, how much nearer the view comes: at 0 it shows as much from bottom to top
+  /// as a 9:16 screen, at 1 as much of the world as a 9:16 screen with as many pixels.
+  float wideCloseUp = 0;
   float nearPlane = 1;
   float farPlane = 150;
   Color background = Rgb(0x141A3C);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/graphics.h"
@@ -82,10 +84,17 @@ class Outline : public Component {
 };
 
 /// While enabled, the `MeshRenderer` on its object is never lost behind anything: where something stands
-/// before it, its shape is laid over that in `color`.
+/// before it, its shape is laid over that in `color`: over others that are seen through as well where
+/// their rank is lower, so that the one who matters most shows through a crowd of the rest.
 class SeenThrough : public Component {
  public:
+  static constexpr int kHighestRank = 255;
+
   Color color = kWhite.WithAlpha(0.5f);
+  /// From 1 to `kHighestRank`.
+  int rank = 1;
+
+  uint8_t Rank() const { return static_cast<uint8_t>(std::clamp(rank, 1, kHighestRank)); }
 
  private:
   void OnCreate() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace lf {
@@ -34,9 +36,12 @@ class Canvas : public Component {
   float keepWholeWidth = 0;
   /// For a world canvas: its place in the crowd of world labels, so that they never lie on one
   /// another or on the screen's interface. Those of a higher rank keep their place first, and of equals
-  /// the nearer; the others move a little out of their way, or fade until there is room. At 0 it
-  /// stands where its object is and takes no part.
+  /// those already shown, then the nearer; the others move a little out of their way, or fade until there is
+  /// room. At 0 it stands where its object is and takes no part.
   int crowdRank = 0;
+  /// For a ranked world canvas: it keeps its place whatever lies there, and those of a lower rank make
+  /// way for it. Its own rectangle counts, so one that shows nothing keeps that much room clear.
+  bool keepsPlace = false;
 
   /// Where the crowd has moved it, in pixels, and how far it has faded it (1 is not at all).
   Vec2 CrowdShift() const { return crowd.shift; }
@@ -50,6 +55,9 @@ class Canvas : public Component {
     Vec2 goal{0};
     float alpha = 1;
     bool room = true;
+    /// The layout in which it was last laid out, and where it came in that one's order.
+    std::uint64_t laidOutIn = 0;
+    size_t order = 0;
   };
 
   void OnEnable() override;

@@ -38,8 +38,6 @@ constexpr std::array<Vec2, 13> kSteps{{{0, 1},
                                        {0, 4},
                                        {0, 5}}};
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 bool Solid(const Shown& shown) {
   if (shown.alpha < kSolidAlpha) return false;
   if (const Image* image = FindEnabled<Image>(*shown.object)) {
@@ -53,11 +51,11 @@ bool Solid(const Shown& shown) {
 /// How much of `rect` the others cover, as a share of its area; overlaps are added up.
 float Covered(const Rect& rect, const std::vector<Rect>& others) {
   float covered = 0;
-  for (const Rect& other : others) covered += Area(rect.Overlap(other));
-  return covered / std::max(Area(rect), 1.0f);
+  for (const Rect& other : others) covered += rect.Overlap(other).Area();
+  return covered / std::max(rect.Area(), 1.0f);
 }
 
-float OffScreen(const Rect& rect, const Rect& screen) { return Area(rect) - Area(rect.Overlap(screen)); }
+float OffScreen(const Rect& rect, const Rect& screen) { return rect.Area() - rect.Overlap(screen).Area(); }
 
 /// Where a label of these bounds finds room, starting from where it stood last; none if nowhere.
 std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rect>& taken,
@@ -79,14 +77,15 @@ std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rec
 }  // namespace
 
 CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
-  Frame frame{.screen = {{}, world.Service<Input>().ScreenSize()}, .realSeconds = realSeconds};
+  Frame frame{
+      .screen = {{}, world.Service<Input>().ScreenSize()}, .realSeconds = realSeconds, .layout = ++layouts};
   std::vector<Frame::Member>& members = frame.members;
   canvases.clear();
   std::unordered_map<const Canvas*, size_t> memberOf;
   for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
     if (canvas->space == Canvas::Space::World && canvas->crowdRank > 0) {
       memberOf.emplace(canvas.Get(), members.size());
-      members.push_back({canvas->crowdRank, {}, 0, canvas->crowd});
+      members.push_back({canvas->crowdRank, canvas->keepsPlace, {}, 0, canvas->crowd});
       canvases.push_back(canvas);
     }
   }
@@ -97,8 +96,9 @@ CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
       continue;
     }
     const auto at = memberOf.find(shown.root);
-    if (at == memberOf.end() || !(FindEnabled<Image>(*shown.object) || FindEnabled<Label>(*shown.object)))
-      continue;
+    if (at == memberOf.end()) continue;
+    const bool room = shown.root->keepsPlace && shown.object == &shown.root->object();
+    if (!(room || FindEnabled<Image>(*shown.object) || FindEnabled<Label>(*shown.object))) continue;
     Frame::Member& member = members[at->second];
     const Rect bounds = shown.box.Bounds();
     member.depth = shown.depth;
@@ -114,27 +114,46 @@ std::vector<Canvas::Crowding> CrowdLayout::Arranged(const Frame& frame) {
   for (size_t i = 0; i < frame.members.size(); ++i) {
     if (!frame.members[i].bounds.Empty()) order.push_back(i);
   }
-  std::ranges::stable_sort(
-      order, {}, [&](size_t i) { return std::tuple(-frame.members[i].rank, frame.members[i].depth); });
+  // Of equals, those shown in the last layout keep their turn in it, so that two at nearly one distance
+  // do not take each other's place each time the nearer of them changes, and so never settle.
+  const std::uint64_t last = frame.layout - 1;
+  std::ranges::stable_sort(order, {}, [&](size_t i) {
+    const Frame::Member& member = frame.members[i];
+    const bool held = member.crowd.laidOutIn == last && member.crowd.room;
+    return std::tuple(-member.rank, !held, held ? member.crowd.order : 0, member.depth);
+  });
 
   std::vector<Canvas::Crowding> arranged;
   arranged.reserve(frame.members.size());
   for (const Frame::Member& member : frame.members) arranged.push_back(member.crowd);
   std::vector<Rect> taken = frame.taken;
+  // Where those before stand as they are drawn this frame, so that one still sliding to its place
+  // fades rather than pass over them.
+  std::vector<Rect> drawn = frame.taken;
   const float fade = frame.realSeconds / kFadeSeconds;
   const float slide = std::min(1.0f, frame.realSeconds / kSlideSeconds);
-  for (const size_t i : order) {
-    const Frame::Member& member = frame.members[i];
-    Canvas::Crowding& crowd = arranged[i];
-    const std::optional<Vec2> room = RoomFor(member.bounds, crowd.goal, taken, frame.screen);
+  for (size_t turn = 0; turn < order.size(); ++turn) {
+    const Frame::Member& member = frame.members[order[turn]];
+    Canvas::Crowding& crowd = arranged[order[turn]];
+    // One that was hidden comes back at its own place, not where it had been moved to.
+    if (crowd.laidOutIn != last) crowd.shift = crowd.goal = Vec2(0);
+    const std::optional<Vec2> room =
+        member.keepsPlace ? Vec2(0) : RoomFor(member.bounds, crowd.goal, taken, frame.screen);
     crowd.room = room.has_value();
+    crowd.laidOutIn = frame.layout;
+    crowd.order = turn;
     if (room) {
       // One that shows up in a crowd starts at its place.
       if (crowd.alpha <= 0) crowd.shift = *room;
       crowd.goal = *room;
       taken.push_back(member.bounds.Moved(*room));
+      // On its way there it still stands where it is drawn.
+      if (crowd.shift != crowd.goal) taken.push_back(member.bounds.Moved(crowd.shift));
     }
     crowd.shift += (crowd.goal - crowd.shift) * slide;
+    const Rect there = member.bounds.Moved(crowd.shift);
+    if (crowd.room && !member.keepsPlace) crowd.room = Covered(there, drawn) <= kRoomyOverlap;
+    if (crowd.room) drawn.push_back(there);
     crowd.alpha = Clamp01(crowd.alpha + (crowd.room ? fade : -fade));
   }
   return arranged;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -9,10 +10,12 @@
 namespace lf {
 
 /// Keeps the world's labels from lying on one another or on the screen's interface. Once a frame,
-/// after the cameras have moved, it takes the labels of a crowd rank from the highest and nearest
-/// down. Each keeps its place if it is free, or else takes the first free one a little above, below
-/// or beside it, and fades away while none is free. What the screen's canvases show stands in the way
-/// of all of them. The arranging reads only plain data that the main thread collects, and its results
+/// after the cameras have moved, it takes the labels of a crowd rank from the highest down; of equals,
+/// those that were shown the frame before come first, in the order they came then, and then the others
+/// from the nearest. Each keeps its place if it is free, or else takes the first free one a little
+/// above, below or beside it, and fades away while none is free; one that keeps its place whatever
+/// lies there is passed by the others. What the screen's canvases show stands in the way of all of
+/// them. The arranging reads only plain data that the main thread collects, and its results
 /// are written there after it, so that it may run on another thread in between.
 class CrowdLayout {
  public:
@@ -23,6 +26,7 @@ class CrowdLayout {
   struct Frame {
     struct Member {
       int rank;
+      bool keepsPlace;
       Rect bounds;
       float depth;
       Crowding crowd;
@@ -30,6 +34,8 @@ class CrowdLayout {
 
     Rect screen;
     float realSeconds = 0;
+    /// Which layout this is, counted from the first.
+    std::uint64_t layout = 0;
     /// What stands in the way of every label.
     std::vector<Rect> taken;
     std::vector<Member> members;
@@ -45,6 +51,7 @@ class CrowdLayout {
  private:
   /// The canvases of the members collected last, in their order.
   std::vector<Ref<Canvas>> canvases;
+  std::uint64_t layouts = 1;
 };
 
 /// One frame's layout of the world's labels, handed to a drawing so that it may take it in steps beside

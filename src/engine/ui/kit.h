@@ -51,12 +51,16 @@ inline constexpr int kSystem = 100;
 /// Crowd ranks of the world's labels: what matters more keeps its place, and the rest give way.
 namespace crowd {
 inline constexpr int kHealthBar = 1;
-inline constexpr int kCrewBadge = 2;
-inline constexpr int kPriceTag = 3;
-inline constexpr int kLock = 4;
-inline constexpr int kSign = 5;
+/// Over the others, so that the player's own stays where it is looked for.
+inline constexpr int kPlayersHealthBar = 2;
+inline constexpr int kCrewBadge = 3;
+inline constexpr int kPriceTag = 4;
+/// The room that the player's figure takes, kept clear of what ranks lower.
+inline constexpr int kPlayer = 5;
+inline constexpr int kLock = 6;
+inline constexpr int kSign = 7;
 /// A bubble with a button in it.
-inline constexpr int kOffer = 6;
+inline constexpr int kOffer = 8;
 }  // namespace crowd
 
 /// Where a widget goes: its centre from an anchor of its parent (y up), and its size.

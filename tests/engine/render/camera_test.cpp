@@ -26,6 +26,32 @@ TEST_F(CameraTest, EveryScreenShowsAtLeastThePortraitViewAndMapsBothWays) {
   }
 }
 
+// A wide screen that comes nearer shows a thing as much taller as its share of the world's area is less,
+// wholly or in part; a portrait screen is left as it is, and the screen still maps both ways.
+TEST_F(CameraTest, AWideScreenComesNearerByItsCloseUp) {
+  Camera& camera = AddMainCamera(world);
+  AddViewCamera(world, "View", {10, 0, 20});
+  const Vec3 top(10, 0, 21);
+  const auto tallness = [&](Vec2 size, float closeUp) {
+    camera.wideCloseUp = closeUp;
+    input.SetScreen(size);
+    Step();
+    return (camera.WorldToScreen(top).y - camera.WorldToScreen({10, 0, 20}).y) / size.y;
+  };
+  constexpr float kWiderThanPortrait = (1280.0f / 720) / (9.0f / 16);
+  for (const auto& [size, closeUp, taller] :
+       {std::tuple(Vec2(1280, 720), 1.0f, std::sqrt(kWiderThanPortrait)),
+        std::tuple(Vec2(1280, 720), 0.5f, std::pow(kWiderThanPortrait, 0.25f)),
+        std::tuple(Vec2(540, 960), 1.0f, 1.0f), std::tuple(Vec2(1080, 2400), 1.0f, 1.0f)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << closeUp);
+    EXPECT_NEAR(tallness(size, closeUp) / tallness(size, 0), taller, 0.001f);
+    camera.wideCloseUp = closeUp;
+    Step();
+    const Vec3 onScreen = camera.WorldToScreen(top);
+    EXPECT_LT(Distance(camera.ScreenToWorld(onScreen), top), 0.001f);
+  }
+}
+
 TEST_F(CameraTest, FollowsWithALagBlendsToTheLatestViewAndShakes) {
   Object& player = world.Create("Player");
   VirtualCamera& follow = AddFollowCamera(world, player);

@@ -8,8 +8,6 @@
 namespace lf {
 namespace {
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
 /// A portrait screen, a camera, and tags that stand over posts in the world.
 class CrowdTest : public EngineTest {
  protected:
@@ -25,23 +23,31 @@ class CrowdTest : public EngineTest {
     return canvas;
   }
 
-  /// Where each tag is drawn, and none if it is not.
-  std::optional<Rect> DrawnRect(const Object& canvas) const {
+  /// A health bar, which has no text, over a post.
+  Object& AddBarAt(Vec3 place, int rank = crowd::kHealthBar) {
+    Object& canvas = AddWorldCanvas(world.Create("Post", place), "Bar", {});
+    canvas.Get<Canvas>().crowdRank = rank;
+    AddBar(canvas, "Health", Sized(116, 24), kWhite);
+    return canvas;
+  }
+
+  /// Where each tag is drawn at least this clearly, and none if it is not.
+  std::optional<Rect> DrawnRect(const Object& canvas, float faintest = 0) const {
     const Object& bubble = *canvas.Children().front();
     for (const Shown& shown : Survey(world))
-      if (shown.object == &bubble) return shown.box.Bounds();
+      if (shown.object == &bubble && shown.alpha >= faintest) return shown.box.Bounds();
     return std::nullopt;
   }
 
   /// The largest share of one drawn tag that another covers.
-  float WorstOverlap(const std::vector<Object*>& tags) const {
+  float WorstOverlap(const std::vector<Object*>& tags, float faintest = 0) const {
     std::vector<Rect> drawn;
     for (const Object* tag : tags)
-      if (const auto rect = DrawnRect(*tag)) drawn.push_back(*rect);
+      if (const auto rect = DrawnRect(*tag, faintest)) drawn.push_back(*rect);
     float worst = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
       for (size_t j = i + 1; j < drawn.size(); ++j)
-        worst = std::max(worst, Area(drawn[i].Overlap(drawn[j])) / Area(drawn[i]));
+        worst = std::max(worst, drawn[i].Overlap(drawn[j]).Area() / drawn[i].Area());
     }
     return worst;
   }
@@ -62,6 +68,46 @@ TEST_F(CrowdTest, TagsAtOnePlaceStackOverItAndAllOfThemShow) {
   }
 }
 
+// Fighters mill about at nearly one distance from the camera, so which of them is the nearer changes from
+// frame to frame. Their bars must not trade places each time, or they never settle and are drawn over one
+// another on their way.
+TEST_F(CrowdTest, BarsOfFightersThatTradeTheNearestPlaceStillNeverLieOnOneAnother) {
+  std::vector<Object*> bars;
+  for (const float x : {0.0f, 0.05f, -0.1f, 0.3f}) bars.push_back(&AddBarAt({x, 0, 0}));
+  float worst = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const float sway = 0.02f * static_cast<float>((frame + i) % 2 ? 1 : -1);
+      bars[i]->Parent()->SetPosition(bars[i]->Parent()->Position() * Vec3(1, 1, 0) + Vec3(0, 0, sway));
+    }
+    Step(1);
+    if (frame > 30) worst = std::max(worst, WorstOverlap(bars));
+  }
+  EXPECT_LT(worst, 0.1f);
+  EXPECT_TRUE(std::ranges::all_of(bars, [this](const Object* bar) { return DrawnRect(*bar).has_value(); }))
+      << "a few bars find room by one another";
+}
+
+// A bar moved off its place slides to a new one when one of a higher rank comes to stand there; on its
+// way it fades rather than be drawn plainly over what it passes.
+TEST_F(CrowdTest, ABarThatSlidesPastAnotherFadesOnItsWay) {
+  Object& below = AddBarAt({0, 0, 0});
+  Object& above = AddBarAt({0, 0, 0.1f});
+  Run(0.5f);
+  ASSERT_GT(above.Get<Canvas>().CrowdShift().y, 0) << "the farther moves up out of the way";
+  const Vec2 there = Vec2(camera->WorldToScreen(above.Position())) + above.Get<Canvas>().CrowdShift();
+  Object& sign = AddBarAt(camera->ScreenToWorld({there, 20}), crowd::kSign);
+  // The sign shows at once over it, and it takes a few frames to fade.
+  Run(0.1f);
+  float worst = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step(1);
+    worst = std::max(worst, WorstOverlap({&below, &above, &sign}, 0.5f));
+  }
+  EXPECT_LT(worst, 0.1f);
+  EXPECT_TRUE(DrawnRect(above, 0.99f)) << "once it has found room";
+}
+
 TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
   Object& sign = AddTag({0, 0, 0}, crowd::kSign, "Sign");
   std::vector<Object*> tags{&sign};
@@ -78,6 +124,35 @@ TEST_F(CrowdTest, AHigherRankKeepsItsPlaceAndWhatFindsNoRoomFadesTillThereIs) {
   EXPECT_TRUE(DrawnRect(*tags[1])) << "once the others have gone";
 }
 
+// A ranked canvas that keeps its place, such as the room the player takes, shows nothing and never moves;
+// the lower ranks give way to it, and the higher do not.
+TEST_F(CrowdTest, WhatKeepsItsPlaceIsKeptClearOfTheLowerRanksOnly) {
+  const auto addRoom = [this](Vec3 place) -> Object& {
+    Object& room = AddWorldCanvas(world.Create("Post", place), "Room", {});
+    room.Get<Canvas>().crowdRank = crowd::kPlayer;
+    room.Get<Canvas>().keepsPlace = true;
+    room.Add<Widget>().size = {100, 100};
+    return room;
+  };
+  Object& signsRoom = addRoom({0, 4, 0});
+  Object& sign = AddTag({0, 4, 0}, crowd::kSign, "Sign");
+  Object& room = addRoom({0, -2, 0});
+  std::vector<Object*> lower;
+  for (const int rank : {crowd::kHealthBar, crowd::kCrewBadge, crowd::kPriceTag})
+    lower.push_back(&AddTag({0, -2, 0}, rank));
+  Run(0.5f);
+  EXPECT_EQ(room.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_EQ(signsRoom.Get<Canvas>().CrowdShift(), Vec2(0));
+  EXPECT_EQ(sign.Get<Canvas>().CrowdShift(), Vec2(0)) << "a higher rank stays on it";
+  const Rect kept = ScreenBoxOf(room)->Bounds();
+  for (const Object* tag : lower) {
+    const auto drawn = DrawnRect(*tag);
+    ASSERT_TRUE(drawn) << "each finds room beside it";
+    EXPECT_LT(drawn->Overlap(kept).Area(), 0.05f * drawn->Area());
+  }
+  EXPECT_LT(WorstOverlap(lower), 0.05f);
+}
+
 TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   Object& hud = AddScreen(world, "Hud", order::kHud);
   AddPanel(hud, "Panel", Sized(700, 300));
@@ -86,7 +161,7 @@ TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   const Rect panel = *hud.Children().front()->Get<Widget>().ScreenRect();
   Run(0.5f);
   const auto drawn = DrawnRect(tag);
-  EXPECT_TRUE(!drawn || Area(drawn->Overlap(panel)) < 0.05f * Area(*drawn));
+  EXPECT_TRUE(!drawn || drawn->Overlap(panel).Area() < 0.05f * drawn->Area());
   EXPECT_EQ(unranked.Get<Canvas>().CrowdShift(), Vec2(0));
   EXPECT_TRUE(DrawnRect(unranked));
 }

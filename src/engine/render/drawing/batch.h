@@ -23,8 +23,9 @@ struct Surface {
   float dissolve = 0;
   Color edge;
   float arc = 0;
-  /// Opaque, and marks where it shows, since it stays in sight through whatever hides it.
-  bool marks = false;
+  /// Opaque, and marks where it shows with the rank of what stays in sight through whatever hides it;
+  /// 0 for the rest.
+  uint8_t marks = 0;
 
   bool operator==(const Surface&) const = default;
 };

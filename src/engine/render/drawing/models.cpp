@@ -118,7 +118,7 @@ void Models::Gather(const Graphics& graphics, const View& view) {
       added.outlineColor = Premultiplied(outline->color, Blend::Opaque);
     }
     if (const SeenThrough* through = renderer->ShownThrough()) {
-      added.seenThrough = true;
+      added.seenThrough = through->Rank();
       added.seenThroughColor = Premultiplied(through->color, Blend::Alpha);
       seenThrough.push_back(shown.size() - 1);
     }
@@ -126,7 +126,7 @@ void Models::Gather(const Graphics& graphics, const View& view) {
     for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
       const Material& material = *renderer->SharedMaterial(slot);
       Piece piece{shown.size() - 1, slot, SurfaceOf(material), Tint(material), view.Depth(centre)};
-      piece.surface.marks = added.seenThrough && !piece.surface.blended;
+      piece.surface.marks = piece.surface.blended ? 0 : added.seenThrough;
       if (piece.surface.dissolve < 1) (piece.surface.blended ? blended : opaque).push_back(piece);
     }
   }
@@ -234,10 +234,14 @@ void Models::AddBlended(Batch& batch, const View& view) {
 }
 
 void Models::AddSeenThrough(Batch& batch, const View& view) {
-  const Surface flat{.lit = false, .blended = true};
-  if (!seenThrough.empty()) batch.runs.push_back({flat, batch.indices.size()});
+  // A run for each rank, from the highest down, so that the higher are laid over what hides them first.
+  std::ranges::stable_sort(seenThrough, std::greater{},
+                           [this](size_t index) { return shown[index].seenThrough; });
   for (const size_t index : seenThrough) {
     const Shown& model = shown[index];
+    if (batch.runs.empty() || batch.runs.back().surface.marks != model.seenThrough)
+      batch.runs.push_back(
+          {{.lit = false, .blended = true, .marks = model.seenThrough}, batch.indices.size()});
     const Pose& pose = model.pose;
     std::vector<WorldVertex>& placed = scratch.placed;
     placed.clear();

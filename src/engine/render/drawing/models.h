@@ -64,7 +64,8 @@ class Models {
     const MeshData* hull = nullptr;
     float outlineWidth = 0;
     glm::u8vec4 outlineColor{0};
-    bool seenThrough = false;
+    /// The rank it is seen through with, or 0.
+    uint8_t seenThrough = 0;
     glm::u8vec4 seenThroughColor{0};
   };
 

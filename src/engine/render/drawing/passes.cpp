@@ -131,16 +131,24 @@ struct Passes::State {
     glBindTexture(GL_TEXTURE_2D, groundTexture);
   }
 
-  /// With `marking`, each run leaves 1 in the stencil where it shows if it marks, and 0 if not.
+  enum class Stencil {
+    Kept,
+    /// Each run leaves its mark in the stencil where it shows.
+    Marks,
+    /// Each run shows only where the stencil holds a lower mark than its own.
+    Over,
+  };
+
   void DrawRuns(const Batch& batch, const BatchBuffers& buffers, size_t first, size_t end, float groundShare,
-                bool marking = false) {
+                Stencil stencil = Stencil::Kept) {
     buffers.Bind();
     for (size_t i = first; i < end; ++i) {
       const Batch::Run& run = batch.runs[i];
       const size_t endIndex = i + 1 < batch.runs.size() ? batch.runs[i + 1].firstIndex : batch.indices.size();
       const auto count = static_cast<GLsizei>(endIndex - run.firstIndex);
       if (count == 0) continue;
-      if (marking) glStencilFunc(GL_ALWAYS, run.surface.marks ? 1 : 0, 0xFF);
+      if (stencil == Stencil::Marks) glStencilFunc(GL_ALWAYS, run.surface.marks, 0xFF);
+      if (stencil == Stencil::Over) glStencilFunc(GL_GREATER, run.surface.marks, 0xFF);
       Use(run.surface, groundShare);
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
@@ -245,9 +253,10 @@ void Passes::DrawOpaqueModels(const Batch& moving, size_t opaqueRuns, const Batc
   // The nearest surface at each pixel leaves its mark, or none, in the stencil.
   glEnable(GL_STENCIL_TEST);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  state->DrawRuns(moving, state->movingBuffers, 0, opaqueRuns, kModelGroundShare, true);
+  state->DrawRuns(moving, state->movingBuffers, 0, opaqueRuns, kModelGroundShare, State::Stencil::Marks);
   glFlush();
-  state->DrawRuns(outlines, state->outlineBuffers, 0, outlines.runs.size(), kModelGroundShare, true);
+  state->DrawRuns(outlines, state->outlineBuffers, 0, outlines.runs.size(), kModelGroundShare,
+                  State::Stencil::Marks);
   glDisable(GL_STENCIL_TEST);
   glFlush();
 }
@@ -260,17 +269,17 @@ void Passes::DrawBlendedModels(const Batch& moving, size_t opaqueRuns, size_t se
   state->DrawRuns(moving, state->movingBuffers, opaqueRuns, seenThroughRuns, kModelGroundShare);
 
   // Where a figure that must stay in sight is hidden, its flat shape is laid over what hides it. The
-  // stencil holds where such figures show, so that none is shaded where one of its parts is before
-  // another, and each pixel is shaded once.
+  // stencil holds the rank of such figures where they show, so that none is shaded where one of its own
+  // parts or one of a rank as high stands before it, and each pixel is shaded once for each rank.
   if (seenThroughRuns != moving.runs.size()) {
     glEnable(GL_STENCIL_TEST);
     // Drawn a hair nearer, so that a figure is never found behind its own surface.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -kOwnSurfaceOffset);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glDepthFunc(GL_GREATER);
-    state->DrawRuns(moving, state->movingBuffers, seenThroughRuns, moving.runs.size(), 0);
+    state->DrawRuns(moving, state->movingBuffers, seenThroughRuns, moving.runs.size(), 0,
+                    State::Stencil::Over);
     glDepthFunc(GL_LESS);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);

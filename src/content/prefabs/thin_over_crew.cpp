@@ -1,8 +1,5 @@
-#include "content/prefabs/sight.h"
+#include "content/prefabs/thin_over_crew.h"
 
-#include <array>
-
-#include "actors/crew/companion_movement.h"
 #include "actors/crew/companions_manager.h"
 #include "content/prefabs/figure.h"
 #include "content/prefabs/people.h"
@@ -35,16 +32,12 @@ Rect ScreenBoxOf(const Camera& camera, const Object& actor) {
   return box;
 }
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
-
-/// The player, and the helpers who carry something.
+/// The crew who are kept in sight; the player alone where there is no crew.
 std::vector<const Object*> Crew(World& world) {
   std::vector<const Object*> crew;
   if (const auto* manager = world.Find<CompanionsManager>()) {
     for (const Ref<Object>& member : manager->allCompanions) {
-      if (!member) continue;
-      const auto* helper = member->Find<CompanionMovement>();
-      if (member->tag == tags::kPlayer || (helper && helper->Carrying())) crew.push_back(member.Get());
+      if (member && KeptInSight(*member)) crew.push_back(member.Get());
     }
   }
   if (crew.empty()) {
@@ -65,7 +58,7 @@ bool CoversTheCrew(const Object& canvas) {
   if (drawn.Empty()) return false;
   for (const Object* actor : Crew(world)) {
     const Rect box = ScreenBoxOf(*camera, *actor);
-    if (Area(box.Overlap(drawn)) > kCoveredShare * Area(box)) return true;
+    if (box.Overlap(drawn).Area() > kCoveredShare * box.Area()) return true;
   }
   return false;
 }
