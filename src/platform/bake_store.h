@@ -11,25 +11,27 @@
 
 namespace lf {
 
+template <class T>
+concept VectorOfValues = requires {
+  typename T::value_type;
+  T::length();
+};
+/// A type that says it is nothing but floats.
+template <class T>
+concept SaysAllFloats = requires {
+  T::kAllFloats;
+};
+
 /// Whether every byte of a `T` is part of its value: a type with padding would make the key of the same
 /// values differ from one build, or one run, to the next. Floats and vectors of them count, though a
 /// float has two zeros.
 template <class T>
-constexpr bool kAllValue = [] {
-  if constexpr (std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>) {
-    return true;
-  } else if constexpr (requires {
-                         typename T::value_type;
-                         T::length();
-                       }) {
-    return kAllValue<typename T::value_type> && sizeof(T) == T::length() * sizeof(typename T::value_type);
-  } else if constexpr (requires { T::kAllFloats; }) {
-    // A type that says it is nothing but floats.
-    return T::kAllFloats && sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float);
-  } else {
-    return false;
-  }
-}();
+constexpr bool kAllValue = std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>;
+template <VectorOfValues T>
+constexpr bool kAllValue<T> = kAllValue<typename T::value_type> &&
+                              sizeof(T) == T::length() * sizeof(typename T::value_type);
+template <SaysAllFloats T>
+constexpr bool kAllValue<T> = T::kAllFloats && sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float);
 
 /// Adds values up into a key that changes whenever any of them does.
 class BakeKey {

@@ -113,7 +113,7 @@ void UserFolder::Retry() {
 
 std::optional<fs::path> UserFolder::MoveAside(std::string_view name, std::string_view why) {
   const fs::path path = PathOf(name);
-  const fs::path aside = FreeNameBeside(path, why);
+  fs::path aside = FreeNameBeside(path, why);
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) return std::nullopt;

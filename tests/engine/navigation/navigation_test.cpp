@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/math/color.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -22,6 +23,16 @@ void PutInt(std::vector<unsigned char>& bytes, size_t at, int value) {
 }
 
 constexpr int kCrewBarrierLayer = 5;
+
+// What may go into a bake's key: only types whose every byte is value, so that the same values always
+// give the same key.
+struct Padded {
+  char letter;
+  int number;
+};
+static_assert(kAllValue<float> && kAllValue<int> && kAllValue<Vec3> && kAllValue<glm::ivec2> &&
+              kAllValue<Color>);
+static_assert(!kAllValue<Padded> && !kAllValue<glm::vec<3, Padded>>);
 
 /// Two rooms, with a doorway two units wide in the wall at z = 0 and a large table at (-6, -6).
 class NavigationTest : public EngineTest {
