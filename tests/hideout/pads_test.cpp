@@ -109,10 +109,12 @@ TEST_F(HideoutTest, OneOfferOpensAtATimeWherever) {
   ASSERT_EQ(offers.size(), 9u);
 
   Object& body = const_cast<Object&>(player().object());
+  // Set down at the height it stands at, so that a place inside a stall's block cannot let it sink.
+  const float height = body.Position().y;
   std::set<std::string> seen;
   for (float z = -16; z <= 12; z += 0.5f) {
     for (float x = -8; x <= 8; x += 0.5f) {
-      body.SetPosition({x, body.Position().y, z});
+      body.SetPosition({x, height, z});
       session->Wait(0.1f);
       std::vector<std::string> open;
       for (const auto& [name, panel] : offers) {
