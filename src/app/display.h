@@ -26,8 +26,9 @@ class Display {
     window.ShowPending();
     Alongside alongside{.collect =
                             [&] {
-                              if (arrangeLabels) arrangeLabels->Apply();
-                              overlay.Collect(world);
+                              if (!arrangeLabels) return overlay.Collect(Survey(world));
+                              arrangeLabels->Apply();
+                              overlay.Collect(arrangeLabels->Showing());
                             },
                         .meanwhile = [&] { overlay.Prepare(); }};
     if (arrangeLabels) {

@@ -51,7 +51,7 @@ OverlayPass::~OverlayPass() {
   glDeleteTextures(1, &sheet);
 }
 
-void OverlayPass::Collect(const World& world) { frame.Collect(world); }
+void OverlayPass::Collect(const std::vector<Shown>& shown) { frame.Collect(shown); }
 
 void OverlayPass::Prepare() { PaintWidgets(frame, atlas, list); }
 

@@ -14,7 +14,7 @@ class OverlayPass {
   OverlayPass& operator=(const OverlayPass&) = delete;
 
   /// Collects what the canvases show, on the thread that owns the world.
-  void Collect(const World& world);
+  void Collect(const std::vector<Shown>& shown);
   /// Lays out what `Draw` draws from what was collected. It reads neither the world nor GL, so it may run
   /// on another thread while the world is drawn.
   void Prepare();

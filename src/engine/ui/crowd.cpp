@@ -76,7 +76,8 @@ std::optional<Vec2> RoomFor(const Rect& bounds, Vec2 last, const std::vector<Rec
 
 }  // namespace
 
-CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
+CrowdLayout::Frame CrowdLayout::Collect(const World& world, const UncrowdedSurvey& survey,
+                                        float realSeconds) {
   Frame frame{
       .screen = {{}, world.Service<Input>().ScreenSize()}, .realSeconds = realSeconds, .layout = ++layouts};
   std::vector<Frame::Member>& members = frame.members;
@@ -90,7 +91,7 @@ CrowdLayout::Frame CrowdLayout::Collect(const World& world, float realSeconds) {
     }
   }
 
-  for (const Shown& shown : Survey(world, false)) {
+  for (const Shown& shown : survey.shown) {
     if (!shown.inWorld) {
       if (Solid(shown)) frame.taken.push_back(shown.clip.Overlap(shown.box.Bounds()));
       continue;

@@ -6,6 +6,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace lf {
 
@@ -41,8 +42,8 @@ class CrowdLayout {
     std::vector<Member> members;
   };
 
-  /// Reads the world.
-  Frame Collect(const World& world, float realSeconds);
+  /// Reads the world, and what `survey` found of it this frame.
+  Frame Collect(const World& world, const UncrowdedSurvey& survey, float realSeconds);
   /// Where each member of the frame goes, in their order there. Reads only the frame.
   static std::vector<Crowding> Arranged(const Frame& frame);
   /// Writes what `Arranged` gave to the canvases of the frame that was collected last.
@@ -57,13 +58,15 @@ class CrowdLayout {
 /// One frame's layout of the world's labels, handed to a drawing so that it may take it in steps beside
 /// its own work: `Collect` and `Apply` on the main thread, and between them `Arrange`, which reads only
 /// what `Collect` gathered, on any thread. Called whole, it takes all three on the calling thread. Its
-/// copies share one frame.
+/// copies share one frame. The survey that `Collect` takes of the interface is kept, so that once the
+/// labels are applied the drawing can have what the canvases show without surveying them again.
 class CrowdSteps {
  public:
   struct State {
     CrowdLayout& layout;
     const World& world;
     float realSeconds;
+    UncrowdedSurvey survey;
     CrowdLayout::Frame frame;
     std::vector<CrowdLayout::Crowding> arranged;
     bool applied = false;
@@ -71,7 +74,10 @@ class CrowdSteps {
 
   explicit CrowdSteps(State& state) : state(&state) {}
 
-  void Collect() const { state->frame = state->layout.Collect(state->world, state->realSeconds); }
+  void Collect() const {
+    state->survey = SurveyUncrowded(state->world);
+    state->frame = state->layout.Collect(state->world, state->survey, state->realSeconds);
+  }
   void Arrange() const { state->arranged = CrowdLayout::Arranged(state->frame); }
   void Apply() const {
     state->layout.Apply(state->arranged);
@@ -83,6 +89,8 @@ class CrowdSteps {
     Apply();
   }
   bool Applied() const { return state->applied; }
+  /// All that the canvases show with the labels where they were applied.
+  std::vector<Shown> Showing() const { return Crowded(state->survey); }
 
  private:
   State* state;

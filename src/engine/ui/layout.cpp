@@ -29,12 +29,7 @@ const Canvas* RootCanvasOf(const Object& object) {
   return root;
 }
 
-struct Root {
-  const Canvas* canvas;
-  ScreenBox box;
-  float depth = 0;
-  float alpha = 1;
-};
+using Root = UncrowdedSurvey::Root;
 
 /// Keeps a thing `half` wide whole at the left edge of the screen while `centre`, its place, is near
 /// it. Once its place has gone past the edge, it stays whole and fades, and it is gone when its place
@@ -47,6 +42,13 @@ struct EdgeHold {
 EdgeHold HoldAtLeftEdge(float centre, float half) {
   if (centre >= half) return {centre, 1};
   return {half, centre >= 0 ? 1 : Clamp01(1 + centre / half)};
+}
+
+/// Moves and fades a world canvas as the crowd has arranged it.
+void PutInCrowd(Root& root) {
+  if (root.canvas->space != Canvas::Space::World) return;
+  root.box.center += root.canvas->CrowdShift();
+  root.alpha *= root.canvas->CrowdAlpha();
 }
 
 std::optional<Root> PlaceRoot(const Canvas& canvas, bool crowded = true) {
@@ -77,13 +79,16 @@ std::optional<Root> PlaceRoot(const Canvas& canvas, bool crowded = true) {
     center.x = width - right.centre;
     alpha = left.alpha * right.alpha;
   }
-  if (crowded) {
-    center += Vec3(canvas.CrowdShift(), 0);
-    alpha *= canvas.CrowdAlpha();
-  }
   const Widget* widget = object.Find<Widget>();
-  return Root{
+  Root root{
       &canvas, {center, {density.x, 0, 0, density.y}, widget ? widget->size : Vec2(0)}, center.z, alpha};
+  if (crowded) PutInCrowd(root);
+  return root;
+}
+
+/// Whether a root canvas stands near enough to the screen to reach into it.
+bool InReach(const Root& root, const Rect& screen) {
+  return screen.Grown(kWorldCanvasReach * root.box.Density()).Contains(root.box.center);
 }
 
 Vec2 SlotInRow(const Row& row, const Widget& member) {
@@ -174,6 +179,19 @@ void Collect(Shown shown, bool isRoot, std::vector<Shown>& all) {
   }
 }
 
+void CollectRoot(const Root& root, const Rect& screen, std::vector<Shown>& all) {
+  const auto first = static_cast<ptrdiff_t>(all.size());
+  Collect({.object = &root.canvas->object(),
+           .box = root.box,
+           .clip = screen,
+           .alpha = root.alpha,
+           .inWorld = root.canvas->space == Canvas::Space::World,
+           .root = root.canvas,
+           .depth = root.depth},
+          true, all);
+  std::ranges::stable_sort(all.begin() + first, all.end(), {}, &Shown::sortingOrder);
+}
+
 }  // namespace
 
 Vec2 ScreenBox::FromScreen(Vec2 pixels) const {
@@ -195,34 +213,44 @@ std::optional<ScreenBox> ScreenBoxOf(const Object& object) {
   return root ? PlaceBelow(*root, object) : std::nullopt;
 }
 
-std::vector<Shown> Survey(const World& world, bool crowded) {
-  const Rect screen = ScreenOf(world);
-  std::vector<Root> roots;
+UncrowdedSurvey SurveyUncrowded(const World& world) {
+  UncrowdedSurvey survey{.screen = ScreenOf(world)};
   for (const Ref<Canvas>& canvas : world.Service<Widgets>().Canvases()) {
     if (RootCanvasOf(canvas->object()) != canvas.Get()) continue;
-    const auto root = PlaceRoot(*canvas, crowded);
-    if (root && screen.Grown(kWorldCanvasReach * root->box.Density()).Contains(root->box.center)) {
-      roots.push_back(*root);
-    }
+    if (const auto root = PlaceRoot(*canvas, false)) survey.roots.push_back(*root);
   }
-  std::ranges::stable_sort(roots, {}, [](const Root& root) {
+  std::ranges::stable_sort(survey.roots, {}, [](const Root& root) {
     return std::tuple(root.canvas->space == Canvas::Space::Screen, root.canvas->sortingOrder, -root.depth);
   });
+  for (Root& root : survey.roots) {
+    if (!InReach(root, survey.screen)) continue;
+    root.first = survey.shown.size();
+    CollectRoot(root, survey.screen, survey.shown);
+    root.count = survey.shown.size() - root.first;
+  }
+  return survey;
+}
 
+std::vector<Shown> Crowded(const UncrowdedSurvey& survey) {
   std::vector<Shown> all;
-  for (const Root& root : roots) {
-    const auto first = static_cast<ptrdiff_t>(all.size());
-    Collect({.object = &root.canvas->object(),
-             .box = root.box,
-             .clip = screen,
-             .alpha = root.alpha,
-             .inWorld = root.canvas->space == Canvas::Space::World,
-             .root = root.canvas,
-             .depth = root.depth},
-            true, all);
-    std::ranges::stable_sort(all.begin() + first, all.end(), {}, &Shown::sortingOrder);
+  all.reserve(survey.shown.size());
+  for (const Root& root : survey.roots) {
+    Root crowded = root;
+    PutInCrowd(crowded);
+    // Where the crowd left a canvas as it was, all that it shows was placed already.
+    if (crowded.box.center == root.box.center && crowded.alpha == root.alpha) {
+      const auto first = survey.shown.begin() + static_cast<ptrdiff_t>(root.first);
+      all.insert(all.end(), first, first + static_cast<ptrdiff_t>(root.count));
+    } else if (InReach(crowded, survey.screen)) {
+      CollectRoot(crowded, survey.screen, all);
+    }
   }
   return all;
+}
+
+std::vector<Shown> Survey(const World& world, bool crowded) {
+  UncrowdedSurvey survey = SurveyUncrowded(world);
+  return crowded ? Crowded(survey) : std::move(survey.shown);
 }
 
 }  // namespace lf

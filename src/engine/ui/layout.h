@@ -56,8 +56,31 @@ struct Shown {
   float depth = 0;
 };
 
-/// All that the canvases show, in drawing order. Not `crowded`, the world's labels stand where their
-/// objects are, as if there were no others.
+/// All that the canvases show, in drawing order, with the world's labels where their objects are, as if
+/// there were no others; and where each root canvas stands, so that the crowd's shifts and fades can be
+/// put in once it has arranged the labels, without placing the rest again.
+struct UncrowdedSurvey {
+  struct Root {
+    const Canvas* canvas = nullptr;
+    ScreenBox box;
+    float depth = 0;
+    float alpha = 1;
+    /// Its objects are `shown[first, first + count)`; none if it stood out of reach.
+    size_t first = 0;
+    size_t count = 0;
+  };
+
+  Rect screen;
+  std::vector<Shown> shown;
+  /// Every placed root canvas in drawing order, also those out of reach, which a shift may bring in.
+  std::vector<Root> roots;
+};
+
+UncrowdedSurvey SurveyUncrowded(const World& world);
+/// What `survey` shows with the world's labels moved and faded as their canvases' crowd now says. It
+/// places again only the canvases that the crowd has moved or faded.
+std::vector<Shown> Crowded(const UncrowdedSurvey& survey);
+/// Not `crowded`, as `SurveyUncrowded` shows.
 std::vector<Shown> Survey(const World& world, bool crowded = true);
 
 }  // namespace lf

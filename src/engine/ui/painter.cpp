@@ -239,10 +239,10 @@ class Painter {
 
 }  // namespace
 
-void WidgetFrame::Collect(const World& world) {
+void WidgetFrame::Collect(const std::vector<Shown>& all) {
   faces.clear();
   labels.clear();
-  for (const Shown& shown : Survey(world)) {
+  for (const Shown& shown : all) {
     if (shown.clip.Empty()) continue;
     WidgetFace& face = faces.emplace_back(WidgetFace{
         .box = shown.box, .clip = shown.clip, .alpha = shown.alpha, .grey = shown.grey, .sink = shown.sink});
@@ -273,7 +273,7 @@ void PaintWidgets(WidgetFrame& frame, GlyphAtlas& atlas, DrawList& list) {
 
 void PaintWidgets(const World& world, GlyphAtlas& atlas, DrawList& list) {
   WidgetFrame frame;
-  frame.Collect(world);
+  frame.Collect(Survey(world));
   PaintWidgets(frame, atlas, list);
   frame.KeepLayouts();
 }

@@ -38,8 +38,8 @@ struct WidgetFace {
 /// then be painted on another while nothing else touches it.
 class WidgetFrame {
  public:
-  /// Reads the world.
-  void Collect(const World& world);
+  /// Reads what the canvases show, and the objects it names.
+  void Collect(const std::vector<Shown>& shown);
   /// Hands the layouts that painting made back to their labels, so that a text is laid out once. Writes
   /// to the world.
   void KeepLayouts() const;

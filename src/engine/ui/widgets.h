@@ -47,7 +47,7 @@ class Widgets {
   void Update();
   /// What moves the world's labels out of one another's way, once the cameras have moved, in steps
   /// that a drawing may take beside its own work.
-  CrowdSteps::State ArrangingSteps(float realSeconds) { return {crowd, world, realSeconds, {}, {}}; }
+  CrowdSteps::State ArrangingSteps(float realSeconds) { return {crowd, world, realSeconds, {}, {}, {}}; }
 
   /// In drawing order, without the empty ones.
   std::vector<VisibleLabel> VisibleLabels() const;

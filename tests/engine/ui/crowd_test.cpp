@@ -166,6 +166,72 @@ TEST_F(CrowdTest, TheScreensInterfaceStandsInTheWayOfRankedLabelsOnly) {
   EXPECT_TRUE(DrawnRect(unranked));
 }
 
+// The interface is surveyed once a frame, before the labels are arranged, and what the crowd moves or fades
+// is put in afterwards. It must stand just where each of its objects is placed by itself, fade as its
+// canvas says, and come in when a shift brings it within reach.
+TEST_F(CrowdTest, WhatTheCrowdMovesIsShownJustWhereEachOfItsObjectsIsPlaced) {
+  std::vector<Object*> tags;
+  for (int i = 0; i < 6; ++i) tags.push_back(&AddTag({0.1f * static_cast<float>(i), 0, 0}, crowd::kPriceTag));
+  Object& unranked = AddTag({0, 0, 0}, 0);
+  tags.push_back(&unranked);
+  std::vector<Shown> showing;
+  // Mid-way, while some slide and fade.
+  Step(3);
+  engine.Step(kFixedStep, [&](const CrowdSteps& steps) {
+    steps();
+    showing = steps.Showing();
+  });
+
+  const auto placedAlone = [](const std::vector<Shown>& all) {
+    for (const Shown& shown : all) {
+      const auto alone = ScreenBoxOf(*shown.object);
+      ASSERT_TRUE(alone) << shown.object->name;
+      EXPECT_EQ(shown.box.center, alone->center) << shown.object->name;
+      EXPECT_EQ(shown.box.basis, alone->basis) << shown.object->name;
+      EXPECT_EQ(shown.box.size, alone->size) << shown.object->name;
+      EXPECT_EQ(shown.alpha, shown.root->CrowdAlpha()) << shown.object->name;
+    }
+  };
+  placedAlone(showing);
+  const auto shows = [](const std::vector<Shown>& all, const Object& tag) {
+    return std::ranges::any_of(all, [&](const Shown& shown) { return &shown.root->object() == &tag; });
+  };
+  const auto countOf = [&](bool moved, bool faded) {
+    return std::ranges::count_if(tags, [&](const Object* tag) {
+      const Canvas& canvas = tag->Get<Canvas>();
+      return (canvas.CrowdShift() != Vec2(0)) == moved && (canvas.CrowdAlpha() < 1) == faded;
+    });
+  };
+  ASSERT_GT(countOf(true, false) + countOf(true, true), 0) << "some have moved";
+  ASSERT_GT(countOf(false, true) + countOf(true, true), 0) << "some are fading";
+  for (const Object* tag : tags) {
+    EXPECT_EQ(shows(showing, *tag), tag->Get<Canvas>().CrowdAlpha() >= 0.01f)
+        << "only what has faded away is left out";
+  }
+  const auto matches = [](const std::vector<Shown>& a, const std::vector<Shown>& b) {
+    return std::ranges::equal(a, b, [](const Shown& x, const Shown& y) {
+      return x.object == y.object && x.box.center == y.box.center && x.alpha == y.alpha &&
+             x.clip.min == y.clip.min && x.clip.max == y.clip.max;
+    });
+  };
+  EXPECT_TRUE(matches(showing, Survey(world))) << "the survey kept for the drawing is the frame's";
+
+  // One that has moved up stands just beyond reach below the screen, where it is no longer laid out and
+  // keeps its shift, which takes it within reach.
+  Step(30);
+  const auto moved =
+      std::ranges::find_if(tags, [](const Object* tag) { return tag->Get<Canvas>().CrowdShift().y > 1; });
+  ASSERT_NE(moved, tags.end());
+  const float reach = 600 * ScreenBoxOf(**moved)->Density();
+  const float rise = (*moved)->Get<Canvas>().CrowdShift().y;
+  (*moved)->Parent()->SetPosition(camera->ScreenToWorld({270, -reach - rise / 2, 20}));
+  Step(1);
+  ASSERT_GT((*moved)->Get<Canvas>().CrowdShift().y, 1);
+  EXPECT_FALSE(shows(Survey(world, false), **moved)) << "its own place is out of reach";
+  EXPECT_TRUE(shows(Survey(world), **moved)) << "its shift brings it in";
+  placedAlone(Survey(world));
+}
+
 TEST_F(CrowdTest, LabelsAreLaidOutOnceAFrameWhereverTheDrawingLaysThemOut) {
   const std::pair<const char*, Engine::DrawFrame> draws[] = {
       {"without a drawing", nullptr},
