@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <ostream>
 
 #include "actors/crew/companion_movement.h"
+#include "actors/loot/statue.h"
 #include "frame/keys.h"
 #include "frame/tags.h"
 #include "heist/level_manager.h"
@@ -141,6 +145,76 @@ TEST_P(SeenTest, ThePlayerIsSeenThroughACrowdOfCarriers) {
     helpers[i]->object().SetPosition(player.Position() + Vec3(across, 0, -nearer));
   }
   EXPECT_GE(SeenOf(game, std::vector{&player}).at(0).Share(), kNearlyAll);
+}
+
+/// Calls `look` in each moment of a crowd that it brings about.
+using Crowding = std::function<void(Session&, const std::function<void()>& look)>;
+
+// Four lift the Opera House's great statue and walk it across before the player, its far carriers
+// nearer the camera than the player by a step, from one side of the figure to the other.
+void PassAStatueCarriedByFour(Session& game, const std::function<void()>& look) {
+  constexpr float kBefore = 0.9f;
+  Statue* statue = nullptr;
+  for (const auto& object : game.world.Objects()) {
+    if (auto* one = object->Find<Statue>(); one && one->carryAmount == 4) statue = one;
+  }
+  ASSERT_TRUE(statue);
+  // Near enough for the crew to lift it, and clear of its plinth.
+  const Vec3 at = statue->object().Position();
+  game.Walk(at.x, at.z - 2.5f);
+  ASSERT_TRUE(game.WaitUntil([&] { return statue->movement->move; }, 20)) << "The statue was not lifted";
+  game.Wait(1);
+  // The statue never turns, so its slots keep their places about it.
+  float farthest = -std::numeric_limits<float>::infinity();
+  for (const Ref<Object>& slot : statue->companionPositions)
+    farthest = std::max(farthest, slot->Position().z - statue->object().Position().z);
+  const Object& player = game.world.GetByTag(tags::kPlayer);
+  for (const float across : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
+    const Vec3 stand = player.Position();
+    statue->object().SetPosition(
+        {stand.x + across, statue->object().Position().y, stand.z - kBefore - farthest});
+    // A frame pins the carriers to their slots.
+    game.Step();
+    look();
+  }
+}
+
+// Once the take is counted as stolen, the final battle starts: enemies pour in and the crew of nine
+// gathers tight round the player, who fights on under the autopilot.
+void FightTheFinalBattle(Session& game, const std::function<void()>& look) {
+  constexpr float kBefore = 10;
+  constexpr float kEvery = 2;
+  constexpr int kLooks = 8;
+  Autopilot pilot(game);
+  pilot.Play(kBefore);
+  LevelManager* heist = LevelManager::In(game.world);
+  ASSERT_TRUE(heist);
+  while (heist->imagesStolen < heist->paintingCount) heist->StoleImage();
+  ASSERT_TRUE(heist->finalBattle);
+  for (int i = 0; i < kLooks && !pilot.Play(kEvery) && BeingPlayed(game); ++i) look();
+}
+
+// A crew of nine crowds the player in a late heist's busiest moments, and the player stays in sight.
+TEST_P(SeenTest, ThePlayerIsSeenThroughTheCrewInItsBusiestMoments) {
+  constexpr double kNearlyAll = 0.9;
+  constexpr int kCrew = 9;
+  constexpr size_t kFewestLooks = 4;
+  const struct {
+    const char* what;
+    int map;
+    Crowding crowd;
+  } moments[] = {{"a statue carried by four", 9, PassAStatueCarriedByFour},
+                 {"a final battle", 16, FightTheFinalBattle}};
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.what);
+    Session& game = Open(SceneId::Heist, moment.map, kCrew);
+    game.Wait(2);
+    const Object& player = game.world.GetByTag(tags::kPlayer);
+    std::vector<double> shares;
+    moment.crowd(game, [&] { shares.push_back(SeenOf(game, std::vector{&player}).at(0).Share()); });
+    EXPECT_GE(shares.size(), kFewestLooks);
+    EXPECT_THAT(shares, testing::Each(testing::Ge(kNearlyAll)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeenTest,
