@@ -100,6 +100,45 @@ class Saving : public testing::Test {
     return Platform({copy.Path()}).prefs.Get(kMap);
   }
 
+  /// Another user plays here, over a save that the owner of the folder keeps, and sets a map. 0 if the
+  /// game started on `map` and the player was told once, with `notice`; otherwise what went wrong.
+  int PlayedByAnotherUser(int map, std::string_view notice) {
+    constexpr int kOtherUser = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(10);
+      Platform platform({folder.Path()});
+      const std::vector<std::string> notices = platform.files.TakeNotices();
+      if (platform.prefs.Get(kMap) != map) _exit(11);
+      platform.prefs.Set(kMap, 5);
+      for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
+      const std::vector<std::string> later = platform.files.TakeNotices();
+      const bool told = notices.size() + later.size() == 1 &&
+                        (notices.empty() ? later : notices)[0].find(notice) != std::string::npos;
+      _exit(told ? 0 : 12);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// Copies `names` out of `from` into `to` while the save in `from` is caught in the middle of a write
+  /// that has reached its disk: the save holds part of the write, its journal what the save held before.
+  static void CopyCaughtInAWrite(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 std::initializer_list<const char*> names) {
+    sqlite3* database = nullptr;
+    sqlite3_open((from / "save.db").c_str(), &database);
+    const std::string filler = fmt::format("'{}'", std::string(3000, 'x'));
+    std::string sql = "PRAGMA cache_size = 1; BEGIN;";
+    for (int i = 0; i < 40; ++i)
+      sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
+    sql += "UPDATE preferences SET value = 4 WHERE key = 'Map';";
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* name : names) std::filesystem::copy_file(from / name, to / name);
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  }
+
   TemporaryFolder folder;
   std::optional<Platform> running;
 };
@@ -301,17 +340,7 @@ TEST_F(Saving, AJournalLeftByAnotherSaveIsSetAsideRatherThanRolledIn) {
   // Another save, caught in the middle of a write that has reached its disk.
   const TemporaryFolder other;
   Platform(PlatformOptions{other.Path()}).prefs.Set(kMap, 9);
-  sqlite3* database = nullptr;
-  sqlite3_open((other.Path() / "save.db").c_str(), &database);
-  const std::string filler = fmt::format("'{}'", std::string(3000, 'x'));
-  std::string sql = "PRAGMA cache_size = 1; BEGIN;";
-  for (int i = 0; i < 40; ++i)
-    sql += fmt::format("INSERT INTO preferences VALUES ('Filler{}', {});", i, filler);
-  sql += "UPDATE preferences SET value = 4 WHERE key = 'Map';";
-  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  std::filesystem::copy_file(other.Path() / "save.db-journal", folder.Path() / "save.db-journal");
-  sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(database);
+  CopyCaughtInAWrite(other.Path(), folder.Path(), {"save.db-journal"});
 
   Platform& platform = Start();
   EXPECT_EQ(platform.prefs.Get(kMap), 3);
@@ -364,8 +393,6 @@ TEST_F(Saving, ADiskThatFailsToGiveTheSaveLeavesItAloneUntilItCanBeRead) {
 TEST_F(Saving, ASaveTheGameMayNotOpenIsKeptAndOneItMayOnlyReadIsPlayedWithoutSaving) {
   Saved(3);
   const std::string before = Bytes();
-  // Another user plays here, over a save that the owner of the folder keeps.
-  constexpr int kOtherUser = 65534;
   if (getuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   struct Case {
@@ -379,24 +406,38 @@ TEST_F(Saving, ASaveTheGameMayNotOpenIsKeptAndOneItMayOnlyReadIsPlayedWithoutSav
       {std::filesystem::perms::owner_all | std::filesystem::perms::others_read, 3, "cannot be saved"}};
   for (const Case& test : kCases) {
     std::filesystem::permissions(folder.Path() / "save.db", test.save);
-    const pid_t child = fork();
-    if (child == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(10);
-      Platform platform({folder.Path()});
-      const std::vector<std::string> notices = platform.files.TakeNotices();
-      if (platform.prefs.Get(kMap) != test.map) _exit(11);
-      platform.prefs.Set(kMap, 5);
-      for (int frame = 0; frame < 3; ++frame) Frame(platform, 5);
-      const std::vector<std::string> later = platform.files.TakeNotices();
-      const bool told = notices.size() + later.size() == 1 &&
-                        (notices.empty() ? later : notices)[0].find(test.notice) != std::string::npos;
-      _exit(told ? 0 : 12);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << test.notice;
+    EXPECT_EQ(PlayedByAnotherUser(test.map, test.notice), 0) << test.notice;
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(FilesIn(folder.Path()), 1);
+  }
+}
+
+TEST_F(Saving, AHotJournalBesideASaveTheGameMayOnlyReadIsNeitherRolledBackNorSetAside) {
+  if (getuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
+  Saved(3);
+
+  // This very save, caught in the middle of a write that has reached its disk, as a crash leaves it: the
+  // journal holds what the save said before, and rolling it back would be the next opening's first write.
+  const TemporaryFolder caught;
+  CopyCaughtInAWrite(folder.Path(), caught.Path(), {"save.db", "save.db-journal"});
+  std::filesystem::remove_all(folder.Path());
+  std::filesystem::copy(caught.Path(), folder.Path());
+  const std::string before = Bytes();
+  const std::string journal = ReadWhole(folder.Path() / "save.db-journal");
+  ASSERT_GT(before.size(), 40u * 3000u) << "the write has reached the save";
+
+  using std::filesystem::perms;
+  const perms readable = perms::owner_read | perms::owner_write | perms::others_read;
+  std::filesystem::permissions(folder.Path() / "save.db", readable);
+  std::filesystem::permissions(folder.Path() / "save.db-journal", readable);
+  // SQLite gives no page of a save whose hot journal it may not roll back, so the game starts without it
+  // and changes neither file, whether or not it may write in the folder.
+  for (const perms folderMode : {perms::all, perms::owner_all | perms::others_read | perms::others_exec}) {
+    std::filesystem::permissions(folder.Path(), folderMode);
+    EXPECT_EQ(PlayedByAnotherUser(-1, "may not be opened"), 0);
+    EXPECT_TRUE(Bytes() == before) << "the save has been written";
+    EXPECT_TRUE(ReadWhole(folder.Path() / "save.db-journal") == journal) << "the journal has been written";
+    EXPECT_EQ(FilesIn(folder.Path()), 2) << "the save or its journal has been set aside";
   }
 }
 
