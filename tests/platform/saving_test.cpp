@@ -420,19 +420,19 @@ TEST_F(Saving, AHotJournalBesideASaveTheGameMayOnlyReadIsNeitherRolledBackNorSet
   // journal holds what the save said before, and rolling it back would be the next opening's first write.
   const TemporaryFolder caught;
   CopyCaughtInAWrite(folder.Path(), caught.Path(), {"save.db", "save.db-journal"});
-  std::filesystem::remove_all(folder.Path());
-  std::filesystem::copy(caught.Path(), folder.Path());
-  const std::string before = Bytes();
-  const std::string journal = ReadWhole(folder.Path() / "save.db-journal");
+  const std::string before = ReadWhole(caught.Path() / "save.db");
+  const std::string journal = ReadWhole(caught.Path() / "save.db-journal");
   ASSERT_GT(before.size(), 40u * 3000u) << "the write has reached the save";
 
   using std::filesystem::perms;
   const perms readable = perms::owner_read | perms::owner_write | perms::others_read;
-  std::filesystem::permissions(folder.Path() / "save.db", readable);
-  std::filesystem::permissions(folder.Path() / "save.db-journal", readable);
   // SQLite gives no page of a save whose hot journal it may not roll back, so the game starts without it
   // and changes neither file, whether or not it may write in the folder.
   for (const perms folderMode : {perms::all, perms::owner_all | perms::others_read | perms::others_exec}) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::copy(caught.Path(), folder.Path());
+    std::filesystem::permissions(folder.Path() / "save.db", readable);
+    std::filesystem::permissions(folder.Path() / "save.db-journal", readable);
     std::filesystem::permissions(folder.Path(), folderMode);
     EXPECT_EQ(PlayedByAnotherUser(-1, "may not be opened"), 0);
     EXPECT_TRUE(Bytes() == before) << "the save has been written";
